@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs the Debian packages that building, playing and testing need, and only
+# those missing. The one list of packages: the README's commands and CI use it.
+set -eu
+
+PACKAGES="
+    build-essential
+    cmake
+    ninja-build
+    qt6-base-dev
+    libgl-dev
+    libbenchmark-dev
+    fonts-liberation
+"
+
+missing=""
+for package in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+        missing="$missing $package"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+as_root=""
+[ "$(id -u)" -eq 0 ] || as_root="sudo"
+echo "Installing:$missing"
+$as_root apt-get update -q
+# shellcheck disable=SC2086 # the list is meant to split into words
+DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -q --no-install-recommends $missing

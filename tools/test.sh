@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs what is missing, builds everything and runs every test.
+# With --sanitize, builds and tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# stopping at the first error.
+set -eu
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+
+build=build/test
+flags=""
+if [ "${1:-}" = "--sanitize" ]; then
+    build=build/sanitize
+    flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    export ASAN_OPTIONS="halt_on_error=1:detect_stack_use_after_return=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
+fi
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags"
+cmake --build "$build" -j 2
+ctest --test-dir "$build" --output-on-failure -j 2
