@@ -34,3 +34,9 @@ class EWordListError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// The system could not give the program a resource it needs, such as a timer.
+class EOutOfResources : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,227 @@
+#include "Unit1.h"
+
+#include "framework/Win1251.h"
+#include "wordlists/DrawWord.h"
+
+#include <QFont>
+
+namespace {
+
+// The layout, in pixels at 96 dpi on the window's client area.
+constexpr QRect WindowBounds(192, 117, 755, 814); // outer: frame, title and menu bar included
+
+constexpr QPoint FirstCell(24, 32);
+constexpr QSize CellSize(41, 40);
+constexpr int CellPitch = 48;
+constexpr int RowPitch = 40;
+
+constexpr QSize KeySize(49, 49);
+constexpr int KeyPitch = 56; // 49 wide and a gap of 7
+
+constexpr QRect AttemptsBoxBounds(560, 96, 73, 21);
+constexpr QRect StartBounds(552, 576, 121, 49);
+constexpr QRect MemoBounds(656, 256, 185, 153);
+constexpr QPoint AttemptsLabelAt(368, 96);
+constexpr QPoint CongratulationAt(40, 656);
+constexpr QPoint ScoreAt(464, 656);
+
+constexpr QColor ResultColour(0, 0, 128); // navy
+
+// The letter of each button, Button1 first.
+const QString ButtonLetters = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЪЫЬЭЩЮЯ");
+
+// The keyboard as on a Russian keyboard: each row's letters, its top and its left.
+struct KeyboardRow {
+    const char16_t* letters;
+    int top;
+    int left;
+};
+constexpr KeyboardRow Keyboard[] = {
+    {u"ЙЦУКЕНГШЩЗХЪ", 464, 24},
+    {u"ФЫВАПРОЛДЖЭ", 520, 32},
+    {u"ЯЧСМИТЬБЮ", 576, 48},
+};
+
+constexpr int AttemptsBoxNumber = CellCount + 1; // Edit76
+
+// "MS Sans Serif" where it exists; elsewhere the nearest sans serif with the same
+// proportions. Heights are pixel heights of the characters, as designed.
+QFont DesignFont(int pixelHeight, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial"});
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+void SetFont(TControl& control, const QFont& font)
+{
+    control.Widget()->setFont(font);
+}
+
+} // namespace
+
+LetterCode TForm1::LetterOf(int buttonNumber)
+{
+    return static_cast<LetterCode>(ToWin1251(ButtonLetters.at(buttonNumber - 1)).front());
+}
+
+TForm1::TForm1()
+    : TForm("Form1", "Букволаз", WindowBounds),
+      Start(Client(), "Start", StartBounds, "Вверх"),
+      Memo1(Client(), "Memo1", MemoBounds, {"Memo1"}),
+      Label1(Client(), "Label1", AttemptsLabelAt, "Общее число попыток"),
+      Label2(Client(), "Label2", CongratulationAt, "Поздравляем! Ваш результат:"),
+      Label3(Client(), "Label3", ScoreAt, ""),
+      N1(menuBar(), "N1", "Игра"),
+      N2(N1, "N2", "Новая игра"),
+      N3(N1, "N3", "Выход"),
+      Timer1(this, "Timer1", std::chrono::milliseconds(100))
+{
+    setFont(DesignFont(11));
+
+    edits_.reserve(AttemptsBoxNumber);
+    for (int row = RowCount - 1; row >= 0; --row) { // the top row holds Edit1
+        const BoardRow& cells = BoardRows[row];
+        const int top = FirstCell.y() + RowPitch * (cells.Length - MinRowLength);
+        for (int position = 0; position < cells.Length; ++position) {
+            const QRect bounds(QPoint(FirstCell.x() + CellPitch * position, top), CellSize);
+            TEdit& cell = edits_.emplace_back(Client(), QString("Edit%1").arg(cells.Cell(position)), bounds);
+            SetFont(cell, DesignFont(29));
+            cell.Box()->setAlignment(Qt::AlignCenter);
+            cell.Widget()->setAccessibleName(
+                QString("Ряд из %1 букв, клетка %2").arg(cells.Length).arg(position + 1));
+        }
+    }
+    TEdit& attemptsBox = edits_.emplace_back(Client(), QString("Edit%1").arg(AttemptsBoxNumber),
+                                             AttemptsBoxBounds);
+    attemptsBox.Widget()->setAccessibleName(Label1.Label()->text());
+
+    buttons_.reserve(LetterCount);
+    for (int number = 1; number <= LetterCount; ++number)
+        buttons_.emplace_back(Client(), QString("Button%1").arg(number), QRect(), ButtonLetters.at(number - 1));
+    for (const KeyboardRow& keys : Keyboard) {
+        const QString letters = QString::fromUtf16(keys.letters);
+        for (int key = 0; key < letters.size(); ++key) {
+            TButton& button = Button(ButtonLetters.indexOf(letters[key]) + 1);
+            button.Widget()->setGeometry(QRect(QPoint(keys.left + KeyPitch * key, keys.top), KeySize));
+            button.Widget()->setAccessibleName(QString("Буква ") + letters[key]);
+            button.SetEnabled(false);
+        }
+    }
+
+    SetFont(Start, DesignFont(16));
+    SetFont(Label1, DesignFont(16, true));
+    Label1.FitToCaption();
+    for (TLabel* result : {&Label2, &Label3}) {
+        SetFont(*result, DesignFont(27, true));
+        QPalette palette = result->Widget()->palette();
+        palette.setColor(QPalette::WindowText, ResultColour);
+        result->Widget()->setPalette(palette);
+        result->FitToCaption();
+        result->SetEnabled(false);
+        result->SetVisible(false);
+    }
+    Memo1.SetVisible(false);
+
+    // Scroll bars appear when the window is smaller than what it ever shows: the
+    // keyboard's right edge and the result labels' bottom.
+    QRect shown;
+    for (QWidget* widget : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (widget != Memo1.Widget())
+            shown = shown.united(widget->geometry());
+    SetClientExtent(QSize(shown.right() + 1, shown.bottom() + 1));
+
+    SetTabOrder();
+
+    for (int number = 1; number <= LetterCount; ++number)
+        Button(number).SetOnClick([this, number] { ButtonClick(number); });
+    Start.SetOnClick([this] { StartClick(); });
+    N2.SetOnClick([this] { N2Click(); });
+    N3.SetOnClick([this] { N3Click(); });
+    Timer1.SetOnTimer([this] { Timer1Timer(); });
+
+    random_.Seed(SeedFromClock());
+    Edit(1).Widget()->setFocus();
+}
+
+// Edit1, the letters with the memo among them, the rest of the staircase from the
+// top down, "Вверх" and the attempts box.
+void TForm1::SetTabOrder()
+{
+    std::vector<QWidget*> order = {Edit(1).Widget()};
+    for (int number = 1; number <= LetterCount; ++number) {
+        order.push_back(Button(number).Widget());
+        if (number == 4)
+            order.push_back(Memo1.Widget());
+    }
+    for (int number = 2; number <= CellCount; ++number)
+        order.push_back(Edit(number).Widget());
+    order.push_back(Start.Widget());
+    order.push_back(Edit(AttemptsBoxNumber).Widget());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::ButtonClick(int buttonNumber)
+{
+    RevealLetter(LetterOf(buttonNumber));
+    Button(buttonNumber).SetEnabled(false);
+}
+
+void TForm1::RevealLetter(LetterCode code)
+{
+    Timer1.SetEnabled(true);
+    const std::vector<int> cells = GuessLetter(game_, code);
+    Edit(AttemptsBoxNumber).SetText(std::to_string(game_.AttemptCount));
+    for (int cell : cells)
+        Edit(cell).SetText(std::string(1, static_cast<char>(code)));
+}
+
+void TForm1::StartClick()
+{
+    for (TButton& button : buttons_)
+        button.SetEnabled(true);
+    const BoardRow* row = RowForRevealedCount(game_.RevealedCount);
+    if (!row)
+        return;
+    PointRowCells(game_, *row);
+    game_.CurrentWord = DrawWord(row->Length, Memo1.Lines, random_);
+}
+
+// Where play goes next is decided only here, after the presses since the last
+// tick have all been handled.
+void TForm1::Timer1Timer()
+{
+    Start.SetEnabled(IsRowStart(game_.RevealedCount));
+    if (game_.RevealedCount == CellCount) {
+        game_.Score = ScoreFor(game_.AttemptCount);
+        Label3.SetCaption(std::to_string(game_.Score));
+        Label2.SetEnabled(true);
+        Label2.SetVisible(true);
+        Label3.SetEnabled(true);
+        Label3.SetVisible(true);
+    }
+    Timer1.SetEnabled(false);
+}
+
+void TForm1::N2Click()
+{
+    for (TEdit& edit : edits_)
+        edit.SetText("");
+    for (TButton& button : buttons_)
+        button.SetEnabled(false);
+    Label2.SetEnabled(false);
+    Label2.SetVisible(false);
+    Label3.SetEnabled(false);
+    Label3.SetVisible(false);
+    ResetCounters(game_);
+    Start.SetEnabled(true);
+    Timer1.SetEnabled(true);
+}
+
+void TForm1::N3Click()
+{
+    Close();
+}

@@ -1,0 +1,64 @@
+#include "TApplication.h"
+
+#include "TForm.h"
+#include "game/Exception.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+    : qtApplication_(argc, argv), title_(ApplicationTitle(QCoreApplication::applicationFilePath()))
+{
+    // The program's one icon resource, shown by every window and the task bar.
+    QApplication::setWindowIcon(QIcon(":/MAINICON"));
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    mainForm_.reset();
+    Application = nullptr;
+}
+
+void TApplication::Run()
+{
+    if (mainForm_)
+        mainForm_->show();
+    QApplication::exec();
+}
+
+void TApplication::ShowException(const std::exception& error) const
+{
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    const QString message = QString::fromStdString(own ? own->Message() : error.what());
+    QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(message), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+QString ApplicationTitle(const QString& executablePath)
+{
+    const QString name = QFileInfo(executablePath).fileName().section('.', 0, 0);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ErrorBoxText(const QString& message)
+{
+    if (message.isEmpty() || message.back() <= QChar('.'))
+        return message;
+    return message + '.';
+}
+
+void RunHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+    } catch (...) {
+        Application->ShowException(Exception(""));
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "TControl.h"
+
+#include <QPushButton>
+
+#include <functional>
+
+class TButton : public TControl {
+public:
+    TButton(QWidget* parent, const QString& name, QRect bounds, const QString& caption);
+
+    // The handler runs through the application's dispatch, which reports its errors.
+    void SetOnClick(std::function<void()> handler);
+
+    QPushButton* Button() const { return static_cast<QPushButton*>(Widget()); }
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+// What every control offers the handlers: enable or disable it, show or hide it.
+// The widget belongs to its form; the control only refers to it.
+class TControl {
+public:
+    explicit TControl(QWidget* widget) : widget_(widget) {}
+
+    void SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+    bool Enabled() const { return widget_->isEnabled(); }
+    void SetVisible(bool visible) { widget_->setVisible(visible); }
+    // The control's own flag, whether or not its window is on screen.
+    bool Visible() const { return !widget_->isHidden(); }
+
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    // Places a new widget on the form's client area at its design-time bounds.
+    static QWidget* Place(QWidget* widget, const QString& name, QRect bounds);
+
+private:
+    QWidget* widget_;
+};

@@ -1,0 +1,21 @@
+#include "TLabel.h"
+
+#include "Win1251.h"
+
+TLabel::TLabel(QWidget* parent, const QString& name, QPoint topLeft, const QString& caption)
+    : TControl(Place(new QLabel(caption, parent), name, QRect(topLeft, QSize())))
+{
+    Label()->setTextFormat(Qt::PlainText);
+    FitToCaption();
+}
+
+void TLabel::SetCaption(const std::string& win1251)
+{
+    Label()->setText(FromWin1251(win1251));
+    FitToCaption();
+}
+
+std::string TLabel::Caption() const
+{
+    return ToWin1251(Label()->text());
+}
