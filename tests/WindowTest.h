@@ -1,0 +1,72 @@
+#pragma once
+
+// What the window tests share: a real application object, word lists in a
+// temporary folder made current, and a watcher that reads and closes the modal
+// error box that a failing handler raises.
+
+#include "framework/TApplication.h"
+
+#include <QMessageBox>
+#include <QtTest>
+
+#include <functional>
+
+// Like QTEST_MAIN, but with the game's application object, which the window needs.
+#define BUKVOLAZ_WINDOW_TEST_MAIN(TestClass)                                                      \
+    int main(int argc, char** argv)                                                               \
+    {                                                                                             \
+        TApplication application(argc, argv);                                                     \
+        TestClass test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                \
+        return QTest::qExec(&test, argc, argv);                                                   \
+    }
+
+// A folder of word lists that is the current folder while the object lives.
+class ListFolder {
+public:
+    ListFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+    ~ListFolder() { QDir::setCurrent(previous_); }
+
+    // Writes the list of a row in the game's format: Windows-1251 and CR LF.
+    void Write(int rowLength, const QStringList& words) const
+    {
+        QFile file(QString("%1.txt").arg(rowLength));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QStringEncoder encode("windows-1251");
+        file.write(encode((words + QStringList{"."}).join("\r\n") + "\r\n"));
+    }
+    void Remove(int rowLength) const { QVERIFY(QFile::remove(QString("%1.txt").arg(rowLength))); }
+
+private:
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
+// Records every error box that comes up while it lives, pressing OK on each.
+class ErrorBoxWatcher {
+public:
+    struct Box {
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    ErrorBoxWatcher()
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll_.start();
+    }
+
+    std::vector<Box> boxes;
+
+private:
+    QTimer poll_;
+};

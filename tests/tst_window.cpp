@@ -1,0 +1,397 @@
+#include "Unit1.h"
+#include "WindowTest.h"
+#include "game/Exception.h"
+
+#include <thread>
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowHasItsCaptionPlaceAndSize();
+    void staircaseRowsStandInPlace_data();
+    void staircaseRowsStandInPlace();
+    void lettersStandLikeTheRussianKeyboard_data();
+    void lettersStandLikeTheRussianKeyboard();
+    void otherControlsStandInPlace_data();
+    void otherControlsStandInPlace();
+    void fontsFollowTheDesign();
+    void everythingStartsEmptyAndOnlyUpIsOffered();
+    void menuOffersNewGameAndExit();
+    void tabVisitsTheControlsInDesignOrder();
+    void tabSkipsDisabledLettersAndTheHiddenMemo();
+    void controlsCarryAccessibleNames();
+
+    void errorBoxAddsAFullStopByTheRule_data();
+    void errorBoxAddsAFullStopByTheRule();
+    void titleComesFromTheExecutableName_data();
+    void titleComesFromTheExecutableName();
+    void failingHandlerShowsTheBoxAndPlayGoesOn();
+    void armingAnArmedTimerDoesNotRestartIt();
+    void exitAndCloseBoxEndTheEventLoop_data();
+    void exitAndCloseBoxEndTheEventLoop();
+    void formThatFailsToBuildLeavesNoWindow();
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+void TestWindow::init()
+{
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void TestWindow::cleanup()
+{
+    form_.reset();
+}
+
+static QRect BoundsOf(const TControl& control)
+{
+    return control.Widget()->geometry();
+}
+
+void TestWindow::windowHasItsCaptionPlaceAndSize()
+{
+    QCOMPARE(form_->windowTitle(), QString("Букволаз"));
+    // The offscreen platform draws no frame: the window's own geometry is its outer one.
+    QTRY_COMPARE(form_->frameGeometry(), QRect(192, 117, 755, 814));
+    // The controls' client area lies below the menu bar.
+    QCOMPARE(form_->Client()->mapTo(form_.get(), QPoint(0, 0)).y(), form_->menuBar()->height());
+}
+
+void TestWindow::staircaseRowsStandInPlace_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("firstEdit");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("lastLeft");
+    QTest::newRow("3") << 3 << 1 << 32 << 120;
+    QTest::newRow("4") << 4 << 4 << 72 << 168;
+    QTest::newRow("5") << 5 << 8 << 112 << 216;
+    QTest::newRow("6") << 6 << 13 << 152 << 264;
+    QTest::newRow("7") << 7 << 19 << 192 << 312;
+    QTest::newRow("8") << 8 << 26 << 232 << 360;
+    QTest::newRow("9") << 9 << 34 << 272 << 408;
+    QTest::newRow("10") << 10 << 43 << 312 << 456;
+    QTest::newRow("11") << 11 << 53 << 352 << 504;
+    QTest::newRow("12") << 12 << 64 << 392 << 552;
+}
+
+void TestWindow::staircaseRowsStandInPlace()
+{
+    QFETCH(int, length);
+    QFETCH(int, firstEdit);
+    QFETCH(int, top);
+    QFETCH(int, lastLeft);
+    for (int j = 0; j < length; ++j) {
+        TEdit& cell = form_->Edit(firstEdit + j);
+        QCOMPARE(cell.Widget()->objectName(), QString("Edit%1").arg(firstEdit + j));
+        QCOMPARE(BoundsOf(cell), QRect(24 + 48 * j, top, 41, 40));
+        QVERIFY(cell.Box()->isReadOnly());
+    }
+    QCOMPARE(BoundsOf(form_->Edit(firstEdit + length - 1)).left(), lastLeft);
+}
+
+void TestWindow::lettersStandLikeTheRussianKeyboard_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    const struct {
+        int button;
+        const char* caption;
+        int code, left, top;
+    } keys[] = {
+        {10, "Й", 0xC9, 24, 464},  {23, "Ц", 0xD6, 80, 464},  {20, "У", 0xD3, 136, 464},
+        {11, "К", 0xCA, 192, 464}, {6, "Е", 0xC5, 248, 464},  {14, "Н", 0xCD, 304, 464},
+        {4, "Г", 0xC3, 360, 464},  {25, "Ш", 0xD8, 416, 464}, {30, "Щ", 0xD9, 472, 464},
+        {8, "З", 0xC7, 528, 464},  {22, "Х", 0xD5, 584, 464}, {26, "Ъ", 0xDA, 640, 464},
+        {21, "Ф", 0xD4, 32, 520},  {27, "Ы", 0xDB, 88, 520},  {3, "В", 0xC2, 144, 520},
+        {1, "А", 0xC0, 200, 520},  {16, "П", 0xCF, 256, 520}, {17, "Р", 0xD0, 312, 520},
+        {15, "О", 0xCE, 368, 520}, {12, "Л", 0xCB, 424, 520}, {5, "Д", 0xC4, 480, 520},
+        {7, "Ж", 0xC6, 536, 520},  {29, "Э", 0xDD, 592, 520}, {32, "Я", 0xDF, 48, 576},
+        {24, "Ч", 0xD7, 104, 576}, {18, "С", 0xD1, 160, 576}, {13, "М", 0xCC, 216, 576},
+        {9, "И", 0xC8, 272, 576},  {19, "Т", 0xD2, 328, 576}, {28, "Ь", 0xDC, 384, 576},
+        {2, "Б", 0xC1, 440, 576},  {31, "Ю", 0xDE, 496, 576},
+    };
+    for (const auto& key : keys)
+        QTest::addRow("%s", key.caption)
+            << key.button << QString::fromUtf8(key.caption) << key.code << key.left << key.top;
+}
+
+void TestWindow::lettersStandLikeTheRussianKeyboard()
+{
+    QFETCH(int, button);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    TButton& key = form_->Button(button);
+    QCOMPARE(key.Widget()->objectName(), QString("Button%1").arg(button));
+    QTEST(key.Button()->text(), "caption");
+    QTEST(int(TForm1::LetterOf(button)), "code");
+    QCOMPARE(BoundsOf(key), QRect(left, top, 49, 49));
+}
+
+void TestWindow::otherControlsStandInPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::newRow("attempts box") << "Edit76" << QRect(560, 96, 73, 21);
+    QTest::newRow("Вверх") << "Start" << QRect(552, 576, 121, 49);
+    QTest::newRow("line store") << "Memo1" << QRect(656, 256, 185, 153);
+}
+
+void TestWindow::otherControlsStandInPlace()
+{
+    QFETCH(QString, name);
+    auto* widget = form_->Client()->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QTEST(widget->geometry(), "bounds");
+}
+
+void TestWindow::fontsFollowTheDesign()
+{
+    const struct {
+        QWidget* widget;
+        int pixels;
+        bool bold;
+    } fonts[] = {
+        {form_->Edit(1).Widget(), 29, false},  {form_->Edit(75).Widget(), 29, false},
+        {form_->Edit(76).Widget(), 11, false}, {form_->Button(1).Widget(), 11, false},
+        {form_->Start.Widget(), 16, false},    {form_->Label1.Widget(), 16, true},
+        {form_->Label2.Widget(), 27, true},    {form_->Label3.Widget(), 27, true},
+    };
+    for (const auto& expected : fonts) {
+        QCOMPARE(expected.widget->font().pixelSize(), expected.pixels);
+        QCOMPARE(expected.widget->font().bold(), expected.bold);
+    }
+    for (TLabel* result : {&form_->Label2, &form_->Label3})
+        QCOMPARE(result->Widget()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    // Labels size themselves to their captions, keeping their place.
+    QCOMPARE(form_->Label1.Widget()->pos(), QPoint(368, 96));
+    QCOMPARE(form_->Label2.Widget()->pos(), QPoint(40, 656));
+    QCOMPARE(form_->Label3.Widget()->pos(), QPoint(464, 656));
+    QVERIFY(form_->Label2.Widget()->width() > 300);
+}
+
+void TestWindow::everythingStartsEmptyAndOnlyUpIsOffered()
+{
+    for (int number = 1; number <= 76; ++number) {
+        QCOMPARE(form_->Edit(number).Text(), std::string());
+        QVERIFY(form_->Edit(number).Enabled());
+    }
+    for (int number = 1; number <= 32; ++number)
+        QVERIFY(!form_->Button(number).Enabled());
+    QVERIFY(form_->Start.Enabled());
+    QCOMPARE(form_->Start.Button()->text(), QString("Вверх"));
+    QCOMPARE(form_->Label1.Label()->text(), QString("Общее число попыток"));
+    QCOMPARE(form_->Label2.Label()->text(), QString("Поздравляем! Ваш результат:"));
+    QCOMPARE(form_->Label3.Caption(), std::string());
+    for (TLabel* result : {&form_->Label2, &form_->Label3}) {
+        QVERIFY(!result->Enabled());
+        QVERIFY(!result->Visible());
+    }
+    QVERIFY(!form_->Memo1.Visible());
+    QCOMPARE(form_->Memo1.Lines, LineStore{"Memo1"});
+    QVERIFY(!form_->Timer1.Enabled());
+    QCOMPARE(form_->Timer1.Timer()->interval(), 100);
+
+    const GameState& game = form_->Game();
+    QVERIFY(game.CurrentWord.empty());
+    QCOMPARE(game.RevealedCount, 0);
+    QCOMPARE(game.AttemptCount, 0);
+}
+
+void TestWindow::menuOffersNewGameAndExit()
+{
+    const QList<QAction*> bar = form_->menuBar()->actions();
+    QCOMPARE(bar.size(), 1);
+    QCOMPARE(bar[0], form_->N1.Action());
+    QCOMPARE(bar[0]->text(), QString("Игра"));
+    const QList<QAction*> items = bar[0]->menu()->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->text(), QString("Новая игра"));
+    QCOMPARE(items[0], form_->N2.Action());
+    QCOMPARE(items[1]->text(), QString("Выход"));
+    QCOMPARE(items[1], form_->N3.Action());
+}
+
+void TestWindow::tabVisitsTheControlsInDesignOrder()
+{
+    QStringList expected = {"Edit1"};
+    for (int number = 1; number <= 32; ++number) {
+        expected << QString("Button%1").arg(number);
+        if (number == 4)
+            expected << "Memo1";
+    }
+    for (int number = 2; number <= 75; ++number)
+        expected << QString("Edit%1").arg(number);
+    expected << "Start" << "Edit76";
+
+    QStringList chain;
+    QWidget* widget = form_->Edit(1).Widget();
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != form_->Edit(1).Widget());
+    QCOMPARE(chain, expected);
+}
+
+void TestWindow::tabSkipsDisabledLettersAndTheHiddenMemo()
+{
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), form_->Edit(1).Widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Edit(2).Widget());
+
+    for (int number = 1; number <= 32; ++number)
+        form_->Button(number).SetEnabled(true);
+    form_->Edit(1).Widget()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Button(1).Widget());
+    for (int number = 2; number <= 4; ++number)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Button(4).Widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // past the hidden memo
+    QCOMPARE(QApplication::focusWidget(), form_->Button(5).Widget());
+}
+
+void TestWindow::controlsCarryAccessibleNames()
+{
+    QCOMPARE(form_->Edit(1).Widget()->accessibleName(), QString("Ряд из 3 букв, клетка 1"));
+    QCOMPARE(form_->Edit(75).Widget()->accessibleName(), QString("Ряд из 12 букв, клетка 12"));
+    QCOMPARE(form_->Edit(76).Widget()->accessibleName(), QString("Общее число попыток"));
+    QCOMPARE(form_->Button(30).Widget()->accessibleName(), QString("Буква Щ"));
+    QCOMPARE(form_->Start.Button()->text(), QString("Вверх"));
+}
+
+void TestWindow::errorBoxAddsAFullStopByTheRule_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ends in a letter") << "Cannot open file 12.txt" << "Cannot open file 12.txt.";
+    QTest::newRow("ends in a full stop") << "Done." << "Done.";
+    QTest::newRow("ends in !") << "Stop!" << "Stop!";
+    QTest::newRow("ends in a space") << "trailing " << "trailing ";
+    QTest::newRow("ends in a comma") << "a," << "a,";
+    QTest::newRow("ends in /") << "a/" << "a/.";
+    QTest::newRow("ends in a digit") << "code 7" << "code 7.";
+    QTest::newRow("ends in »") << "строкой «.»" << "строкой «.».";
+    QTest::newRow("Cyrillic") << "Ошибка" << "Ошибка.";
+}
+
+void TestWindow::errorBoxAddsAFullStopByTheRule()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
+
+    ErrorBoxWatcher watcher;
+    Application->ShowException(Exception(message.toStdString()));
+    QCOMPARE(watcher.boxes.size(), 1u);
+    QCOMPARE(watcher.boxes[0].text, shown);
+    QCOMPARE(watcher.boxes[0].caption, QString("tst_window"));
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(watcher.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestWindow::titleComesFromTheExecutableName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("installed") << "/usr/games/bukvolaz" << "bukvolaz";
+    QTest::newRow("capitalised") << "/opt/Bukvolaz" << "Bukvolaz";
+    QTest::newRow("shouting") << "/tmp/BUKVOLAZ" << "Bukvolaz";
+    QTest::newRow("cut at the first full stop") << "C:/Games/BukvoLaz.v2.exe" << "Bukvolaz";
+    QTest::newRow("folder with a full stop") << "/home/a.b/bukvolaz" << "bukvolaz";
+}
+
+void TestWindow::titleComesFromTheExecutableName()
+{
+    QFETCH(QString, path);
+    QTEST(ApplicationTitle(path), "title");
+}
+
+void TestWindow::failingHandlerShowsTheBoxAndPlayGoesOn()
+{
+    ErrorBoxWatcher watcher;
+    int ran = 0;
+    RunHandler([&] { throw EFOpenError("Cannot open file 9.txt"); });
+    RunHandler([&] { throw std::bad_alloc(); });
+    RunHandler([&] { throw 42; });
+    RunHandler([&] { ++ran; });
+    QCOMPARE(ran, 1);
+    QCOMPARE(watcher.boxes.size(), 3u);
+    QCOMPARE(watcher.boxes[0].text, QString("Cannot open file 9.txt."));
+    QCOMPARE(watcher.boxes[1].text, QString("std::bad_alloc."));
+    QCOMPARE(watcher.boxes[2].text, QString());
+    QVERIFY(form_->isVisible());
+}
+
+void TestWindow::armingAnArmedTimerDoesNotRestartIt()
+{
+    TTimer& timer = form_->Timer1;
+    timer.SetEnabled(true);
+    // Sleep without handling events, so the tick cannot run in between.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    timer.SetEnabled(true);
+    QVERIFY(timer.Enabled());
+    QVERIFY2(timer.Timer()->remainingTime() <= 40,
+             qPrintable(QString("%1 ms left").arg(timer.Timer()->remainingTime())));
+    timer.SetEnabled(false);
+    QVERIFY(!timer.Enabled());
+}
+
+void TestWindow::exitAndCloseBoxEndTheEventLoop_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Выход") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestWindow::exitAndCloseBoxEndTheEventLoop()
+{
+    QFETCH(bool, byMenu);
+    form_.reset();
+    TForm1* main = nullptr;
+    Application->CreateForm(main);
+    QVERIFY(main);
+    QTimer::singleShot(0, main, [main, byMenu] {
+        QVERIFY(main->isVisible());
+        if (byMenu)
+            main->N3.Action()->trigger();
+        else { // what the window system sends when the close box is pressed
+            QCloseEvent close;
+            QApplication::sendEvent(main->windowHandle(), &close);
+        }
+    });
+    Application->Run(); // returns only once the window has closed
+    QVERIFY(!main->isVisible());
+}
+
+void TestWindow::formThatFailsToBuildLeavesNoWindow()
+{
+    struct BrokenForm : TForm {
+        BrokenForm() : TForm("Broken", "Broken", QRect(0, 0, 100, 100))
+        {
+            throw EInvalidOperation("layout damaged");
+        }
+    };
+    BrokenForm* reference = nullptr;
+    QVERIFY_THROWS_EXCEPTION(EInvalidOperation, Application->CreateForm(reference));
+    QCOMPARE(reference, nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY(window->objectName() != "Broken");
+}
+
+BUKVOLAZ_WINDOW_TEST_MAIN(TestWindow)
+#include "tst_window.moc"
