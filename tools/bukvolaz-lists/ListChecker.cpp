@@ -1,0 +1,179 @@
+#include "ListChecker.h"
+
+#include "ListText.h"
+#include "game/BoardRows.h"
+#include "game/Exception.h"
+#include "game/Letters.h"
+#include "wordlists/RandomGenerator.h"
+#include "wordlists/WordListFile.h"
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+
+namespace
+{
+
+constexpr std::array<std::string_view, 3> ByteOrderMarks = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+
+// The generator's values 0..MaxValue are the only indexes a draw can take.
+constexpr int DrawRange = RandomGenerator::MaxValue + 1;
+
+std::string_view LeadingByteOrderMark(std::string_view bytes)
+{
+    for (std::string_view mark : ByteOrderMarks)
+        if (bytes.starts_with(mark))
+            return mark;
+    return {};
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Why the byte at the given position cannot stand in a word, in words a list maker knows.
+std::string DescribeNonLetter(std::string_view word, std::size_t position)
+{
+    const auto byte = static_cast<unsigned char>(word[position]);
+    const std::string where = " (знак " + std::to_string(position + 1) + ")";
+    if (byte == 0xA8 || byte == 0xB8)
+        return "буква Ё" + where + ": в списках её пишут как Е";
+    if (byte >= 0xE0)
+        return "строчная буква «" + ShownText(word.substr(position, 1)) + "»" + where +
+               ": нужны заглавные";
+    if (byte == ' ' || byte == '\t')
+        return "пробел" + where;
+    if (byte < 0x20 || byte == 0x7F || byte == 0x98)
+        return "управляющий байт " + std::to_string(byte) + where;
+    return "знак «" + ShownText(word.substr(position, 1)) + "»" + where;
+}
+
+void CheckWord(std::string_view word, int line, int rowLength, ListCheck& check)
+{
+    if (word.empty()) {
+        check.Faults.push_back({line, ListFaultKind::EmptyLine, "пустая строка среди слов"});
+        return;
+    }
+    const auto nonLetter = std::ranges::find_if_not(
+        word, [](char c) { return IsLetterCode(static_cast<unsigned char>(c)); });
+    if (nonLetter != word.end()) {
+        // A terminator with a stray space is a word to the game, and a word that can
+        // never be completed.
+        const bool looksLikeTerminator = TrimBlanks(word) == ListTerminator;
+        const std::string what =
+            looksLikeTerminator
+                ? "строка конца списка должна состоять из одной точки, без пробелов"
+                : DescribeNonLetter(word, static_cast<std::size_t>(nonLetter - word.begin())) +
+                      "; в словах бывают только заглавные буквы А–Я без Ё";
+        check.Faults.push_back(
+            {line, ListFaultKind::NotALetter, "«" + ShownText(word) + "»: " + what});
+        return;
+    }
+    if (std::ssize(word) != rowLength)
+        check.Faults.push_back({line, ListFaultKind::WrongLength,
+                                "«" + ShownText(word) + "»: длина " + std::to_string(word.size()) +
+                                    ", а в этом списке все слова длины " +
+                                    std::to_string(rowLength)});
+}
+
+void PrintFault(std::ostream& out, const std::string& file, const ListFault& fault)
+{
+    out << file;
+    if (fault.Line > 0)
+        out << ':' << fault.Line;
+    out << (fault.IsWarning() ? ": предупреждение: " : ": ошибка: ") << fault.Message << '\n';
+}
+
+} // namespace
+
+bool ListFault::IsWarning() const
+{
+    return Kind == ListFaultKind::LastWordNeverDrawn || Kind == ListFaultKind::BeyondDrawRange;
+}
+
+bool ListCheck::HasErrors() const
+{
+    return std::ranges::any_of(Faults, [](const ListFault& f) { return !f.IsWarning(); });
+}
+
+ListCheck CheckList(std::string_view bytes, int rowLength)
+{
+    ListCheck check;
+    const std::string_view byteOrderMark = LeadingByteOrderMark(bytes);
+    if (!byteOrderMark.empty())
+        check.Faults.push_back({1, ListFaultKind::ByteOrderMark,
+                                "файл начинается с метки порядка байтов (BOM); игра читает "
+                                "Windows-1251 без неё"});
+
+    LineStore lines = SplitLines(bytes.substr(byteOrderMark.size()));
+    // Every word of a UTF-8 list would fail on its letters: one fault says it all.
+    const bool utf8 = IsUtf8Text(bytes);
+    if (utf8) {
+        const auto first = std::ranges::find_if(lines, HasNonAscii);
+        check.Faults.push_back({static_cast<int>(first - lines.begin()) + 1,
+                                ListFaultKind::Utf8Text,
+                                "файл сохранён в UTF-8, а игра читает Windows-1251: сохраните его "
+                                "в кодировке Windows-1251 (cp1251)"});
+    }
+
+    const auto terminator = std::ranges::find(lines, ListTerminator);
+    const int wordCount = static_cast<int>(terminator - lines.begin());
+    for (int i = 0; i < std::ssize(lines); ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        if (line.find('\0') != std::string::npos)
+            check.Faults.push_back({i + 1, ListFaultKind::NulByte,
+                                    "нулевой байт: это не текст в Windows-1251 (может быть, "
+                                    "файл в UTF-16?)"});
+        else if (i < wordCount && !utf8)
+            CheckWord(line, i + 1, rowLength, check);
+    }
+
+    if (terminator == lines.end()) {
+        check.Faults.push_back({std::max(1, wordCount), ListFaultKind::NoTerminator,
+                                "нет строки «.», которой кончается список"});
+    } else if (wordCount < 2) {
+        check.Faults.push_back(
+            {wordCount + 1, ListFaultKind::TooFewWords,
+             "слов перед строкой «.»: " + std::to_string(wordCount) + ", а нужно хотя бы два"});
+    } else {
+        const std::string& lastWord = lines[static_cast<std::size_t>(wordCount - 1)];
+        if (std::find(lines.begin(), terminator - 1, lastWord) == terminator - 1)
+            check.Faults.push_back({wordCount, ListFaultKind::LastWordNeverDrawn,
+                                    "последнее слово перед «.», «" + ShownText(lastWord) +
+                                        "», в игре не выпадает никогда: поставьте после него "
+                                        "ещё одно слово"});
+        if (wordCount - 1 > DrawRange)
+            check.Faults.push_back({DrawRange + 1, ListFaultKind::BeyondDrawRange,
+                                    "слова с этой строки и ниже не выпадают никогда: случайный "
+                                    "выбор достаёт только до строки " +
+                                        std::to_string(DrawRange)});
+        check.DrawableWords = std::min(wordCount - 1, DrawRange);
+    }
+    std::ranges::stable_sort(check.Faults, {}, &ListFault::Line);
+    return check;
+}
+
+int RunCheck(const std::filesystem::path& folder, std::ostream& out, std::ostream& faults)
+{
+    bool anyErrors = false;
+    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
+        const std::string file = (folder / WordListName(rowLength)).string();
+        ListCheck check;
+        try {
+            check = CheckList(ReadInputFile(file), rowLength);
+        } catch (const Exception& error) {
+            check.Faults.push_back({0, ListFaultKind::CannotRead, error.Message()});
+        }
+        for (const ListFault& fault : check.Faults)
+            PrintFault(faults, file, fault);
+        if (check.HasErrors())
+            anyErrors = true;
+        else
+            out << file << ": ok, слов в игре: " << check.DrawableWords << '\n';
+    }
+    return anyErrors ? 1 : 0;
+}

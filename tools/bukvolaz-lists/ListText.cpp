@@ -1,0 +1,48 @@
+#include "ListText.h"
+
+#include "framework/Win1251.h"
+#include "game/Exception.h"
+#include "wordlists/WordListFile.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace
+{
+// Long enough for any word of the game and a little more.
+constexpr qsizetype ShownLength = 40;
+} // namespace
+
+std::string ShownText(std::string_view win1251)
+{
+    const QString text = FromWin1251(win1251);
+    return text.size() > ShownLength ? (text.left(ShownLength) + u'…').toStdString()
+                                     : text.toStdString();
+}
+
+bool HasNonAscii(std::string_view bytes)
+{
+    return std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+bool IsUtf8Text(std::string_view bytes)
+{
+    if (!HasNonAscii(bytes))
+        return false;
+    QStringDecoder decode(QStringDecoder::Utf8);
+    const QString text = decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return !decode.hasError();
+}
+
+std::string ReadInputFile(const std::filesystem::path& path)
+{
+    try {
+        return ReadWordListFile(path, path.string());
+    } catch (const EFOpenError&) {
+        throw Exception("файл не открывается: его нет, или его нельзя читать");
+    } catch (const EInvalidOperation&) {
+        throw Exception("файл больше " + std::to_string(WordListCapacity >> 20) +
+                        " МиБ: такой список игра не загрузит");
+    }
+}
