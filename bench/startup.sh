@@ -24,7 +24,9 @@ cmake --build build/bench -j1 --target bukvolaz >/dev/null
 game=$(pwd)/build/bench/app/bukvolaz
 
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# Without -noreset the server resets whenever its last client leaves, and a game
+# started during the reset cannot connect.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT INT TERM
 until [ -s "$work/display" ]; do sleep 0.05; done
