@@ -2,6 +2,9 @@
 #include "WindowTest.h"
 #include "game/Exception.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <thread>
 
 class TestWindow : public QObject {
@@ -24,6 +27,7 @@ private slots:
     void tabVisitsTheControlsInDesignOrder();
     void tabSkipsDisabledLettersAndTheHiddenMemo();
     void controlsCarryAccessibleNames();
+    void shrinkingTheWindowBringsScrollBarsAndMovesNothing();
 
     void errorBoxAddsAFullStopByTheRule_data();
     void errorBoxAddsAFullStopByTheRule();
@@ -59,7 +63,6 @@ static QRect BoundsOf(const TControl& control)
 void TestWindow::windowHasItsCaptionPlaceAndSize()
 {
     QCOMPARE(form_->windowTitle(), QString("Букволаз"));
-    // The offscreen platform draws no frame: the window's own geometry is its outer one.
     QTRY_COMPARE(form_->frameGeometry(), QRect(192, 117, 755, 814));
     // The controls' client area lies below the menu bar.
     QCOMPARE(form_->Client()->mapTo(form_.get(), QPoint(0, 0)).y(), form_->menuBar()->height());
@@ -271,6 +274,28 @@ void TestWindow::controlsCarryAccessibleNames()
     QCOMPARE(form_->Edit(76).Widget()->accessibleName(), QString("Общее число попыток"));
     QCOMPARE(form_->Button(30).Widget()->accessibleName(), QString("Буква Щ"));
     QCOMPARE(form_->Start.Button()->text(), QString("Вверх"));
+}
+
+void TestWindow::shrinkingTheWindowBringsScrollBarsAndMovesNothing()
+{
+    auto* scroller = qobject_cast<QScrollArea*>(form_->centralWidget());
+    QVERIFY(scroller);
+    QTRY_COMPARE(form_->frameGeometry().size(), QSize(755, 814));
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+
+    form_->resize(400, 300);
+    QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(scroller->verticalScrollBar()->isVisible());
+    // The scroll range reaches the keyboard's right edge and the result's bottom.
+    QCOMPARE(form_->Client()->minimumWidth(), 640 + 49);
+    QCOMPARE(form_->Client()->minimumHeight(), BoundsOf(form_->Label2).bottom() + 1);
+    QCOMPARE(BoundsOf(form_->Edit(75)), QRect(552, 392, 41, 40));
+    QCOMPARE(BoundsOf(form_->Start), QRect(552, 576, 121, 49));
+
+    form_->resize(1000, 900);
+    QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QCOMPARE(BoundsOf(form_->Edit(1)), QRect(24, 32, 41, 40));
 }
 
 void TestWindow::errorBoxAddsAFullStopByTheRule_data()
