@@ -5,8 +5,6 @@
 #include "game/Exception.h"
 #include "wordlists/WordListFile.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -50,15 +48,13 @@ SourceWords ReadSourceWords(std::string_view utf8)
     SourceWords words;
     const LineStore lines = SplitLines(utf8);
     for (int i = 0; i < std::ssize(lines); ++i) {
-        const std::string& bytes = lines[static_cast<std::size_t>(i)];
-        QStringDecoder decode(QStringDecoder::Utf8);
-        const QString text =
-            QString(decode(QByteArrayView(bytes.data(), std::ssize(bytes)))).trimmed();
-        if (decode.hasError()) {
+        const std::optional<QString> decoded = DecodeUtf8(lines[static_cast<std::size_t>(i)]);
+        if (!decoded) {
             words.Errors.push_back(
                 {i + 1, "строка не в UTF-8: сохраните список в кодировке UTF-8"});
             continue;
         }
+        const QString text = decoded->trimmed();
         if (text.isEmpty() || text.startsWith(u'#'))
             continue;
         const QString word = text.toUpper().replace(u'Ё', u'Е');

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <ostream>
+#include <span>
 
 namespace
 {
@@ -109,27 +110,34 @@ ListCheck CheckList(std::string_view bytes, int rowLength)
                                 "файл начинается с метки порядка байтов (BOM); игра читает "
                                 "Windows-1251 без неё"});
 
-    LineStore lines = SplitLines(bytes.substr(byteOrderMark.size()));
-    // Every word of a UTF-8 list would fail on its letters: one fault says it all.
-    const bool utf8 = IsUtf8Text(bytes);
-    if (utf8) {
-        const auto first = std::ranges::find_if(lines, HasNonAscii);
-        check.Faults.push_back({static_cast<int>(first - lines.begin()) + 1,
+    const LineStore lines = SplitLines(bytes.substr(byteOrderMark.size()));
+    const auto terminator = std::ranges::find(lines, ListTerminator);
+    const int wordCount = static_cast<int>(terminator - lines.begin());
+    // Only the words and the "." line are ever read; what follows may hold anything.
+    const std::span<const std::string> words(lines.begin(), terminator);
+
+    // Every word of a UTF-8 list would fail on its letters: one fault says it all. Words
+    // in Windows-1251 capitals are never valid UTF-8, since their bytes 0xC0..0xDF open a
+    // UTF-8 sequence that only bytes 0x80..0xBF continue.
+    const auto firstNonAscii = std::ranges::find_if(words, HasNonAscii);
+    const bool utf8 =
+        firstNonAscii != words.end() && std::ranges::all_of(words, [](const std::string& word) {
+            return DecodeUtf8(word).has_value();
+        });
+    if (utf8)
+        check.Faults.push_back({static_cast<int>(firstNonAscii - words.begin()) + 1,
                                 ListFaultKind::Utf8Text,
                                 "файл сохранён в UTF-8, а игра читает Windows-1251: сохраните его "
                                 "в кодировке Windows-1251 (cp1251)"});
-    }
 
-    const auto terminator = std::ranges::find(lines, ListTerminator);
-    const int wordCount = static_cast<int>(terminator - lines.begin());
-    for (int i = 0; i < std::ssize(lines); ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i)];
-        if (line.find('\0') != std::string::npos)
+    for (int i = 0; i < wordCount; ++i) {
+        const std::string& word = words[static_cast<std::size_t>(i)];
+        if (word.find('\0') != std::string::npos)
             check.Faults.push_back({i + 1, ListFaultKind::NulByte,
                                     "нулевой байт: это не текст в Windows-1251 (может быть, "
                                     "файл в UTF-16?)"});
-        else if (i < wordCount && !utf8)
-            CheckWord(line, i + 1, rowLength, check);
+        else if (!utf8)
+            CheckWord(word, i + 1, rowLength, check);
     }
 
     if (terminator == lines.end()) {

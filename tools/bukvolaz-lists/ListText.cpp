@@ -26,13 +26,13 @@ bool HasNonAscii(std::string_view bytes)
     return std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-bool IsUtf8Text(std::string_view bytes)
+std::optional<QString> DecodeUtf8(std::string_view bytes)
 {
-    if (!HasNonAscii(bytes))
-        return false;
     QStringDecoder decode(QStringDecoder::Utf8);
-    const QString text = decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return !decode.hasError();
+    QString text = decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    if (decode.hasError())
+        return std::nullopt;
+    return text;
 }
 
 std::string ReadInputFile(const std::filesystem::path& path)
