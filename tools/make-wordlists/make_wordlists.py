@@ -253,10 +253,9 @@ def collect(morphology, corpora, keep_adjectival):
     for word, paradigm, form in morphology.forms():
         grammemes = morphology.tag_grammemes(paradigm, form)
         key = plain(word)
-        if "NOUN" in grammemes and any(key in counts for counts in corpora.values()):
-            readings[key].append((word, paradigm, form))
-        elif any(key in counts for counts in corpora.values()):
-            readings[key].append(None)
+        if any(key in counts for counts in corpora.values()):
+            # Readings other than nouns take their share of the count, but credit no lemma.
+            readings[key].append((word, paradigm, form) if "NOUN" in grammemes else None)
         if (MIN_LENGTH <= len(word) <= MAX_LENGTH and REQUIRED_GRAMMEMES <= grammemes
                 and not grammemes & EXCLUDED_GRAMMEMES):
             if key not in keep_adjectival and morphology.declines_like_adjective(word, paradigm, form):
