@@ -67,7 +67,7 @@ void TestListChecker::eachFaultIsFoundOnItsLine_data()
     row("NUL byte", Win1251("КОТ\r\nК") + QByteArray(1, '\0') + Win1251("Т\r\nКОТ\r\n.\r\n"), 2,
         K::NulByte);
     row("UTF-8 byte-order mark", "\xEF\xBB\xBF" + GoodList(3), 1, K::ByteOrderMark);
-    row("saved as UTF-8", QByteArray("КОТ\nКИТ\nКОТ\n.\n"), 1, K::Utf8Text);
+    row("saved as UTF-8", QByteArray("КОТ\nКИТ\nСОМ\n.\n"), 1, K::Utf8Text);
     row("UTF-8 after ASCII lines", QByteArray("CAT\nКИТ\nCAT\n.\n"), 2, K::Utf8Text);
     row("no end line", Win1251("КОТ\r\nКИТ\r\nКОТ\r\n"), 3, K::NoTerminator);
     row("empty file", QByteArray(), 1, K::NoTerminator);

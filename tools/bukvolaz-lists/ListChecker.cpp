@@ -148,10 +148,10 @@ ListCheck CheckList(std::string_view bytes, int rowLength)
             {wordCount + 1, ListFaultKind::TooFewWords,
              "слов перед строкой «.»: " + std::to_string(wordCount) + ", а нужно хотя бы два"});
     } else {
-        const std::string& lastWord = lines[static_cast<std::size_t>(wordCount - 1)];
-        if (std::find(lines.begin(), terminator - 1, lastWord) == terminator - 1)
+        const auto drawn = words.first(words.size() - 1);
+        if (!utf8 && std::ranges::find(drawn, words.back()) == drawn.end())
             check.Faults.push_back({wordCount, ListFaultKind::LastWordNeverDrawn,
-                                    "последнее слово перед «.», «" + ShownText(lastWord) +
+                                    "последнее слово перед «.», «" + ShownText(words.back()) +
                                         "», в игре не выпадает никогда: поставьте после него "
                                         "ещё одно слово"});
         if (wordCount - 1 > DrawRange)

@@ -43,6 +43,6 @@ std::string ReadInputFile(const std::filesystem::path& path)
         throw Exception("файл не открывается: его нет, или его нельзя читать");
     } catch (const EInvalidOperation&) {
         throw Exception("файл больше " + std::to_string(WordListCapacity >> 20) +
-                        " МиБ: такой список игра не загрузит");
+                        " МиБ: это не список слов");
     }
 }
