@@ -5,7 +5,8 @@
 
 #include <QFont>
 
-namespace {
+namespace
+{
 
 // The layout, in pixels at 96 dpi on the window's client area.
 constexpr QRect WindowBounds(192, 117, 755, 814); // outer: frame, title and menu bar included
@@ -68,15 +69,12 @@ LetterCode TForm1::LetterOf(int buttonNumber)
 }
 
 TForm1::TForm1()
-    : TForm("Form1", "Букволаз", WindowBounds),
-      Start(Client(), "Start", StartBounds, "Вверх"),
+    : TForm("Form1", "Букволаз", WindowBounds), Start(Client(), "Start", StartBounds, "Вверх"),
       Memo1(Client(), "Memo1", MemoBounds, {"Memo1"}),
       Label1(Client(), "Label1", AttemptsLabelAt, "Общее число попыток"),
       Label2(Client(), "Label2", CongratulationAt, "Поздравляем! Ваш результат:"),
-      Label3(Client(), "Label3", ScoreAt, ""),
-      N1(menuBar(), "N1", "Игра"),
-      N2(N1, "N2", "Новая игра"),
-      N3(N1, "N3", "Выход"),
+      Label3(Client(), "Label3", ScoreAt, ""), N1(menuBar(), "N1", "Игра"),
+      N2(N1, "N2", "Новая игра"), N3(N1, "N3", "Выход"),
       Timer1(this, "Timer1", std::chrono::milliseconds(100))
 {
     setFont(DesignFont(11));
@@ -87,25 +85,28 @@ TForm1::TForm1()
         const int top = FirstCell.y() + RowPitch * (cells.Length - MinRowLength);
         for (int position = 0; position < cells.Length; ++position) {
             const QRect bounds(QPoint(FirstCell.x() + CellPitch * position, top), CellSize);
-            TEdit& cell = edits_.emplace_back(Client(), QString("Edit%1").arg(cells.Cell(position)), bounds);
+            TEdit& cell =
+                edits_.emplace_back(Client(), QString("Edit%1").arg(cells.Cell(position)), bounds);
             SetFont(cell, DesignFont(29));
             cell.Box()->setAlignment(Qt::AlignCenter);
             cell.Widget()->setAccessibleName(
                 QString("Ряд из %1 букв, клетка %2").arg(cells.Length).arg(position + 1));
         }
     }
-    TEdit& attemptsBox = edits_.emplace_back(Client(), QString("Edit%1").arg(AttemptsBoxNumber),
-                                             AttemptsBoxBounds);
+    TEdit& attemptsBox =
+        edits_.emplace_back(Client(), QString("Edit%1").arg(AttemptsBoxNumber), AttemptsBoxBounds);
     attemptsBox.Widget()->setAccessibleName(Label1.Label()->text());
 
     buttons_.reserve(LetterCount);
     for (int number = 1; number <= LetterCount; ++number)
-        buttons_.emplace_back(Client(), QString("Button%1").arg(number), QRect(), ButtonLetters.at(number - 1));
+        buttons_.emplace_back(Client(), QString("Button%1").arg(number), QRect(),
+                              ButtonLetters.at(number - 1));
     for (const KeyboardRow& keys : Keyboard) {
         const QString letters = QString::fromUtf16(keys.letters);
         for (int key = 0; key < letters.size(); ++key) {
             TButton& button = Button(ButtonLetters.indexOf(letters[key]) + 1);
-            button.Widget()->setGeometry(QRect(QPoint(keys.left + KeyPitch * key, keys.top), KeySize));
+            button.Widget()->setGeometry(
+                QRect(QPoint(keys.left + KeyPitch * key, keys.top), KeySize));
             button.Widget()->setAccessibleName(QString("Буква ") + letters[key]);
             button.SetEnabled(false);
         }

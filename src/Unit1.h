@@ -14,7 +14,8 @@
 
 // The game's one window: the staircase of cells, the attempts box, the letter
 // keyboard, "Вверх", the menu, and the handlers that play the game on them.
-class TForm1 : public TForm {
+class TForm1 : public TForm
+{
 public:
     TForm1();
 

@@ -12,17 +12,18 @@
 #include <functional>
 
 // Like QTEST_MAIN, but with the game's application object, which the window needs.
-#define BUKVOLAZ_WINDOW_TEST_MAIN(TestClass)                                                      \
-    int main(int argc, char** argv)                                                               \
-    {                                                                                             \
-        TApplication application(argc, argv);                                                     \
-        TestClass test;                                                                           \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        return QTest::qExec(&test, argc, argv);                                                   \
+#define BUKVOLAZ_WINDOW_TEST_MAIN(TestClass)                                                       \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        TApplication application(argc, argv);                                                      \
+        TestClass test;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }
 
 // A folder of word lists that is the current folder while the object lives.
-class ListFolder {
+class ListFolder
+{
 public:
     ListFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
     ~ListFolder() { QDir::setCurrent(previous_); }
@@ -43,7 +44,8 @@ private:
 };
 
 // Records every error box that comes up while it lives, pressing OK on each.
-class ErrorBoxWatcher {
+class ErrorBoxWatcher
+{
 public:
     struct Box {
         QString caption;

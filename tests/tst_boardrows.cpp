@@ -4,7 +4,8 @@
 
 #include <set>
 
-class TestBoardRows : public QObject {
+class TestBoardRows : public QObject
+{
     Q_OBJECT
 
 private slots:

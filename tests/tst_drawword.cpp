@@ -16,7 +16,8 @@ static Lines ToLines(const LineStore& store)
     return lines;
 }
 
-class TestDrawWord : public QObject {
+class TestDrawWord : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -106,13 +107,16 @@ void TestDrawWord::drawsOnlyWordsBeforeTheTerminatorButTheLast_data()
     QTest::newRow("two words give the first") << QByteArray("AAA\r\nBBB\r\n.\r\n") << Lines{"AAA"};
     QTest::newRow("three words give the first two")
         << QByteArray("AAA\r\nBBB\r\nCCC\r\n.\r\n") << Lines{"AAA", "BBB"};
-    QTest::newRow("dot and space is a word") << QByteArray("AAA\n. \nCCC\n.\n") << Lines{"AAA", ". "};
-    QTest::newRow("space and dot is a word") << QByteArray(" .\nBBB\nCCC\n.\n") << Lines{" .", "BBB"};
+    QTest::newRow("dot and space is a word")
+        << QByteArray("AAA\n. \nCCC\n.\n") << Lines{"AAA", ". "};
+    QTest::newRow("space and dot is a word")
+        << QByteArray(" .\nBBB\nCCC\n.\n") << Lines{" .", "BBB"};
     QTest::newRow("lines after the terminator never drawn")
         << QByteArray("AAA\nBBB\n.\nCCC\nDDD\nEEE\n") << Lines{"AAA"};
     QTest::newRow("second terminator is a word after the first")
         << QByteArray("AAA\nBBB\nCCC\n.\n.\nDDD\n") << Lines{"AAA", "BBB"};
-    QTest::newRow("terminator without line end") << QByteArray("AAA\rBBB\rCCC\r.") << Lines{"AAA", "BBB"};
+    QTest::newRow("terminator without line end")
+        << QByteArray("AAA\rBBB\rCCC\r.") << Lines{"AAA", "BBB"};
 }
 
 void TestDrawWord::drawsOnlyWordsBeforeTheTerminatorButTheLast()
@@ -163,17 +167,20 @@ void TestDrawWord::brokenListsFailWithTheirNameAndChangeNothing_data()
     QTest::addColumn<QString>("message");
     const QString noTerminator = "В списке слов 7.txt нет завершающей строки «.»";
     const QString tooFew = "В списке слов 7.txt меньше двух слов перед строкой «.»";
-    QTest::newRow("missing") << "none" << QByteArray() << "EFOpenError" << "Cannot open file 7.txt";
-    QTest::newRow("a folder") << "folder" << QByteArray() << "EFOpenError" << "Cannot open file 7.txt";
-    QTest::newRow("a FIFO, which must not block")
-        << "fifo" << QByteArray() << "EFOpenError" << "Cannot open file 7.txt";
+    QTest::newRow("missing") << "none" << QByteArray() << "EFOpenError"
+                             << "Cannot open file 7.txt";
+    QTest::newRow("a folder") << "folder" << QByteArray() << "EFOpenError"
+                              << "Cannot open file 7.txt";
+    QTest::newRow("a FIFO, which must not block") << "fifo" << QByteArray() << "EFOpenError"
+                                                  << "Cannot open file 7.txt";
     QTest::newRow("unreadable") << "unreadable" << QByteArray("AAAAAAA\nBBBBBBB\n.\n")
-                                << "EFOpenError" << "Cannot open file 7.txt";
+                                << "EFOpenError"
+                                << "Cannot open file 7.txt";
     QTest::newRow("empty file") << "file" << QByteArray() << "EWordListError" << noTerminator;
-    QTest::newRow("no terminator") << "file" << QByteArray("AAAAAAA\nBBBBBBB\n")
-                                   << "EWordListError" << noTerminator;
-    QTest::newRow("terminator with a space") << "file" << QByteArray("AAAAAAA\nBBBBBBB\n. \n")
-                                             << "EWordListError" << noTerminator;
+    QTest::newRow("no terminator")
+        << "file" << QByteArray("AAAAAAA\nBBBBBBB\n") << "EWordListError" << noTerminator;
+    QTest::newRow("terminator with a space")
+        << "file" << QByteArray("AAAAAAA\nBBBBBBB\n. \n") << "EWordListError" << noTerminator;
     QTest::newRow("no words") << "file" << QByteArray(".\n") << "EWordListError" << tooFew;
     QTest::newRow("one word") << "file" << QByteArray("AAAAAAA\r\n.\r\n") << "EWordListError"
                               << tooFew;

@@ -4,7 +4,8 @@
 
 using CellList = QList<int>;
 
-class TestGameState : public QObject {
+class TestGameState : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -40,14 +41,16 @@ void TestGameState::rowCellsFollowTheChosenRow_data()
 {
     QTest::addColumn<QList<int>>("lengths"); // rows chosen one after another
     QTest::addColumn<CellList>("rowCells");
-    QTest::newRow("bottom row") << QList<int>{12} << CellList{64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75};
+    QTest::newRow("bottom row") << QList<int>{12}
+                                << CellList{64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75};
     QTest::newRow("11 after 12 frees slot 11")
         << QList<int>{12, 11} << CellList{53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, NoCell};
     QTest::newRow("10-cell row") << QList<int>{12, 11, 10}
-                                 << CellList{43, 44, 45, 46, 47, 48, 49, 50, 51, 52, NoCell, NoCell};
-    QTest::newRow("top row")
-        << QList<int>{12, 3}
-        << CellList{1, 2, 3, NoCell, NoCell, NoCell, NoCell, NoCell, NoCell, NoCell, NoCell, NoCell};
+                                 << CellList{43, 44, 45, 46, 47,     48,
+                                             49, 50, 51, 52, NoCell, NoCell};
+    QTest::newRow("top row") << QList<int>{12, 3}
+                             << CellList{1,      2,      3,      NoCell, NoCell, NoCell,
+                                         NoCell, NoCell, NoCell, NoCell, NoCell, NoCell};
 }
 
 void TestGameState::rowCellsFollowTheChosenRow()
@@ -67,19 +70,20 @@ void TestGameState::guessRevealsEveryMatchingCellAndCountsOneAttempt_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<CellList>("revealed");
     // КАРАВАН: А at positions 1, 3 and 5.
-    QTest::newRow("three at once") << 7 << QByteArray("\xCA\xC0\xD0\xC0\xC2\xC0\xCD") << 0xC0
-                                   << CellList{20, 22, 24};
+    QTest::newRow("three at once")
+        << 7 << QByteArray("\xCA\xC0\xD0\xC0\xC2\xC0\xCD") << 0xC0 << CellList{20, 22, 24};
     QTest::newRow("first and last") << 3 << QByteArray("\xCA\xCE\xCA") << 0xCA << CellList{1, 3};
     QTest::newRow("miss") << 3 << QByteArray("\xCA\xCE\xD2") << 0xDF << CellList{};
     QTest::newRow("Щ is 0xD9") << 4 << QByteArray("\xD9\xE8\xD2\xDB") << 0xD9 << CellList{4};
-    QTest::newRow("small letter never matches") << 3 << QByteArray("\xEA\xCE\xD2") << 0xCA
-                                                << CellList{};
+    QTest::newRow("small letter never matches")
+        << 3 << QByteArray("\xEA\xCE\xD2") << 0xCA << CellList{};
     QTest::newRow("Ё is not Е") << 3 << QByteArray("\xA8\xC6\xC8") << 0xC5 << CellList{};
     QTest::newRow("empty word") << 12 << QByteArray() << 0xC0 << CellList{};
     // A 12-letter word left in play over the 11-cell row: the twelfth position has
     // no cell and must not be written or counted.
     QTest::newRow("word longer than its row")
-        << 11 << QByteArray("\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xC0") << 0xC0 << CellList{53};
+        << 11 << QByteArray("\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xC0") << 0xC0
+        << CellList{53};
     QTest::newRow("word longer than any row")
         << 12 << QByteArray(20, '\xC1') << 0xC1
         << CellList{64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75};
@@ -127,7 +131,8 @@ void TestGameState::scoreIsTheIntegerQuotientOf7500ForEveryCount()
 {
     for (int attempts = 1; attempts <= 100000; ++attempts) {
         if (ScoreFor(attempts) != 7500 / attempts)
-            QFAIL(qPrintable(QString("score for %1 attempts is %2").arg(attempts).arg(ScoreFor(attempts))));
+            QFAIL(qPrintable(
+                QString("score for %1 attempts is %2").arg(attempts).arg(ScoreFor(attempts))));
     }
 }
 

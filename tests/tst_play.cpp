@@ -6,7 +6,7 @@
 // list's last word is never drawn.
 static const QMap<int, QString> Words = {
     {12, "ВЕЛОСИПЕДИСТ"}, {11, "ТЕЛЕВИДЕНИЕ"}, {10, "АВТОМОБИЛЬ"}, {9, "ШОКОЛАДКА"},
-    {8, "КАРАНДАШ"},      {7, "КАРАВАН"},      {6, "МАШИНА"},     {5, "КНИГА"},
+    {8, "КАРАНДАШ"},      {7, "КАРАВАН"},      {6, "МАШИНА"},      {5, "КНИГА"},
     {4, "МАМА"},          {3, "КОТ"},
 };
 
@@ -19,7 +19,8 @@ static QString DistinctLetters(const QString& word)
     return letters;
 }
 
-class TestPlay : public QObject {
+class TestPlay : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -146,12 +147,18 @@ void TestPlay::upIsOfferedExactlyAtRowStarts_data()
     QTest::addColumn<QString>("pressed"); // on the bottom row: ВЕЛОСИПЕДИСТ
     QTest::addColumn<QString>("row");
     QTest::addColumn<bool>("upOffered");
-    QTest::newRow("nothing pressed") << "" << "____________" << true;
-    QTest::newRow("a miss at the row start") << "Я" << "____________" << true;
-    QTest::newRow("two misses") << "ЯЮ" << "____________" << true;
-    QTest::newRow("the first hit") << "ЯЕ" << "_Е_____Е____" << false;
-    QTest::newRow("all but one letter") << "ВЕЛОСИП" << "ВЕЛОСИПЕ_ИС_" << false;
-    QTest::newRow("the completing press") << "ВЕЛОСИПДТ" << "ВЕЛОСИПЕДИСТ" << true;
+    QTest::newRow("nothing pressed") << ""
+                                     << "____________" << true;
+    QTest::newRow("a miss at the row start") << "Я"
+                                             << "____________" << true;
+    QTest::newRow("two misses") << "ЯЮ"
+                                << "____________" << true;
+    QTest::newRow("the first hit") << "ЯЕ"
+                                   << "_Е_____Е____" << false;
+    QTest::newRow("all but one letter") << "ВЕЛОСИП"
+                                        << "ВЕЛОСИПЕ_ИС_" << false;
+    QTest::newRow("the completing press") << "ВЕЛОСИПДТ"
+                                          << "ВЕЛОСИПЕДИСТ" << true;
 }
 
 void TestPlay::upIsOfferedExactlyAtRowStarts()

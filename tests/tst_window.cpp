@@ -7,7 +7,8 @@
 
 #include <thread>
 
-class TestWindow : public QObject {
+class TestWindow : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -236,7 +237,8 @@ void TestWindow::tabVisitsTheControlsInDesignOrder()
     }
     for (int number = 2; number <= 75; ++number)
         expected << QString("Edit%1").arg(number);
-    expected << "Start" << "Edit76";
+    expected << "Start"
+             << "Edit76";
 
     QStringList chain;
     QWidget* widget = form_->Edit(1).Widget();
@@ -302,16 +304,26 @@ void TestWindow::errorBoxAddsAFullStopByTheRule_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("ends in a letter") << "Cannot open file 12.txt" << "Cannot open file 12.txt.";
-    QTest::newRow("ends in a full stop") << "Done." << "Done.";
-    QTest::newRow("ends in !") << "Stop!" << "Stop!";
-    QTest::newRow("ends in a space") << "trailing " << "trailing ";
-    QTest::newRow("ends in a comma") << "a," << "a,";
-    QTest::newRow("ends in /") << "a/" << "a/.";
-    QTest::newRow("ends in a digit") << "code 7" << "code 7.";
-    QTest::newRow("ends in »") << "строкой «.»" << "строкой «.».";
-    QTest::newRow("Cyrillic") << "Ошибка" << "Ошибка.";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("ends in a letter") << "Cannot open file 12.txt"
+                                      << "Cannot open file 12.txt.";
+    QTest::newRow("ends in a full stop") << "Done."
+                                         << "Done.";
+    QTest::newRow("ends in !") << "Stop!"
+                               << "Stop!";
+    QTest::newRow("ends in a space") << "trailing "
+                                     << "trailing ";
+    QTest::newRow("ends in a comma") << "a,"
+                                     << "a,";
+    QTest::newRow("ends in /") << "a/"
+                               << "a/.";
+    QTest::newRow("ends in a digit") << "code 7"
+                                     << "code 7.";
+    QTest::newRow("ends in »") << "строкой «.»"
+                               << "строкой «.».";
+    QTest::newRow("Cyrillic") << "Ошибка"
+                              << "Ошибка.";
 }
 
 void TestWindow::errorBoxAddsAFullStopByTheRule()
@@ -333,11 +345,16 @@ void TestWindow::titleComesFromTheExecutableName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("installed") << "/usr/games/bukvolaz" << "bukvolaz";
-    QTest::newRow("capitalised") << "/opt/Bukvolaz" << "Bukvolaz";
-    QTest::newRow("shouting") << "/tmp/BUKVOLAZ" << "Bukvolaz";
-    QTest::newRow("cut at the first full stop") << "C:/Games/BukvoLaz.v2.exe" << "Bukvolaz";
-    QTest::newRow("folder with a full stop") << "/home/a.b/bukvolaz" << "bukvolaz";
+    QTest::newRow("installed") << "/usr/games/bukvolaz"
+                               << "bukvolaz";
+    QTest::newRow("capitalised") << "/opt/Bukvolaz"
+                                 << "Bukvolaz";
+    QTest::newRow("shouting") << "/tmp/BUKVOLAZ"
+                              << "Bukvolaz";
+    QTest::newRow("cut at the first full stop") << "C:/Games/BukvoLaz.v2.exe"
+                                                << "Bukvolaz";
+    QTest::newRow("folder with a full stop") << "/home/a.b/bukvolaz"
+                                             << "bukvolaz";
 }
 
 void TestWindow::titleComesFromTheExecutableName()

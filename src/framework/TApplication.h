@@ -10,7 +10,8 @@ class TForm;
 
 // The program's one application object: it owns the main window and runs the
 // event loop. While it exists, the global Application points at it.
-class TApplication {
+class TApplication
+{
 public:
     TApplication(int& argc, char** argv);
     ~TApplication();
@@ -23,8 +24,7 @@ public:
 
     // Builds a form and makes it the main window. The reference holds the form
     // once it is complete, and no form when its construction fails.
-    template <class Form>
-    void CreateForm(Form*& reference)
+    template <class Form> void CreateForm(Form*& reference)
     {
         reference = nullptr;
         auto form = std::make_unique<Form>();

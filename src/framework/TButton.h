@@ -6,7 +6,8 @@
 
 #include <functional>
 
-class TButton : public TControl {
+class TButton : public TControl
+{
 public:
     TButton(QWidget* parent, const QString& name, QRect bounds, const QString& caption);
 

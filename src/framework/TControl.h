@@ -5,7 +5,8 @@
 
 // What every control offers the handlers: enable or disable it, show or hide it.
 // The widget belongs to its form; the control only refers to it.
-class TControl {
+class TControl
+{
 public:
     explicit TControl(QWidget* widget) : widget_(widget) {}
 

@@ -7,7 +7,8 @@
 #include <string>
 
 // A single-line, read-only edit box: the game writes it, the player only reads it.
-class TEdit : public TControl {
+class TEdit : public TControl
+{
 public:
     TEdit(QWidget* parent, const QString& name, QRect bounds);
 

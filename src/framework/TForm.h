@@ -8,7 +8,8 @@ class QScrollArea;
 // A window whose controls sit at fixed places on its client area, in pixels at
 // 96 dpi (Qt scales them with the screen). Resizing moves no control; a window
 // smaller than its controls gets scroll bars.
-class TForm : public QMainWindow {
+class TForm : public QMainWindow
+{
 public:
     // outerBounds: position and size including frame, title bar and menu bar.
     TForm(const QString& name, const QString& caption, QRect outerBounds);

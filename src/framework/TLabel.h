@@ -7,7 +7,8 @@
 #include <string>
 
 // A caption that sizes itself to its text, keeping its left and top.
-class TLabel : public TControl {
+class TLabel : public TControl
+{
 public:
     TLabel(QWidget* parent, const QString& name, QPoint topLeft, const QString& caption);
 

@@ -7,7 +7,8 @@
 #include <functional>
 
 // An item of the main menu: either a drop-down on the menu bar or a command in one.
-class TMenuItem {
+class TMenuItem
+{
 public:
     // A drop-down on the menu bar.
     TMenuItem(QMenuBar* bar, const QString& name, const QString& caption);

@@ -9,7 +9,8 @@
 // it was armed, and again every interval until it is disarmed. Arming an armed
 // timer changes nothing: its running period is neither restarted nor lengthened,
 // so every arming in between is answered by the one tick that follows.
-class TTimer {
+class TTimer
+{
 public:
     TTimer(QObject* parent, const QString& name, std::chrono::milliseconds interval);
 

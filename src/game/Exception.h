@@ -7,7 +7,8 @@
 // dispatch shows the message in the standard error box and play goes on.
 // Messages are UTF-8, unlike the game's own Windows-1251 text: they are written
 // by the program, never taken from a word list.
-class Exception : public std::exception {
+class Exception : public std::exception
+{
 public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
     const std::string& Message() const { return message_; }
@@ -18,25 +19,29 @@ private:
 };
 
 // A file could not be opened for reading.
-class EFOpenError : public Exception {
+class EFOpenError : public Exception
+{
 public:
     using Exception::Exception;
 };
 
 // An operation the target cannot carry out, such as a text too large for the line store.
-class EInvalidOperation : public Exception {
+class EInvalidOperation : public Exception
+{
 public:
     using Exception::Exception;
 };
 
 // A word list was read but breaks the list format in a way the draw cannot work around.
-class EWordListError : public Exception {
+class EWordListError : public Exception
+{
 public:
     using Exception::Exception;
 };
 
 // The system could not give the program a resource it needs, such as a timer.
-class EOutOfResources : public Exception {
+class EOutOfResources : public Exception
+{
 public:
     using Exception::Exception;
 };

@@ -2,7 +2,8 @@
 
 #include <chrono>
 
-namespace {
+namespace
+{
 constexpr std::uint64_t Multiplier = 6364136223846793005ULL;
 // Any odd increment selects one of PCG's streams; this is the reference one.
 constexpr std::uint64_t Increment = 1442695040888963407ULL;

@@ -6,7 +6,8 @@
 // sequence fixed by the seed alone, the same with every compiler and platform
 // (which std::rand and the standard distributions do not promise). The engine
 // is PCG32 (XSH RR), of which the top 15 bits are used.
-class RandomGenerator {
+class RandomGenerator
+{
 public:
     static constexpr int MaxValue = 32767;
 
