@@ -2,6 +2,7 @@
 
 #include "game/Exception.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <system_error>
@@ -9,6 +10,8 @@
 LineStore SplitLines(std::string_view bytes)
 {
     LineStore lines;
+    // Most lists end their lines in LF or CR LF: sizing once spares big lists many moves.
+    lines.reserve(static_cast<std::size_t>(std::ranges::count(bytes, '\n')) + 1);
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\r' && bytes[i] != '\n')
