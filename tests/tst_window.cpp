@@ -254,8 +254,10 @@ void TestWindow::tabSkipsDisabledLettersAndTheHiddenMemo()
 {
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QTRY_COMPARE(QApplication::focusWidget(), form_->Edit(1).Widget());
+    form_->Edit(2).SetText("\xC0");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form_->Edit(2).Widget());
+    QVERIFY(!form_->Edit(2).Box()->hasSelectedText()); // a cell never lights up
 
     for (int number = 1; number <= 32; ++number)
         form_->Button(number).SetEnabled(true);

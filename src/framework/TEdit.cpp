@@ -2,8 +2,25 @@
 
 #include "Win1251.h"
 
+namespace {
+// Qt selects a line edit's text when the focus arrives by Tab, and also when a
+// pressed letter's button is disabled under the focus and passes it on: a cell
+// would then light up for no reason. Nothing in a read-only box is worth selecting.
+class ReadOnlyLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        deselect();
+    }
+};
+} // namespace
+
 TEdit::TEdit(QWidget* parent, const QString& name, QRect bounds)
-    : TControl(Place(new QLineEdit(parent), name, bounds))
+    : TControl(Place(new ReadOnlyLineEdit(parent), name, bounds))
 {
     Box()->setReadOnly(true);
 }
