@@ -121,9 +121,8 @@ TForm1::TForm1()
         palette.setColor(QPalette::WindowText, ResultColour);
         result->Widget()->setPalette(palette);
         result->FitToCaption();
-        result->SetEnabled(false);
-        result->SetVisible(false);
     }
+    ShowResult(false);
     Memo1.SetVisible(false);
 
     // Scroll bars appear when the window is smaller than what it ever shows: the
@@ -165,6 +164,15 @@ void TForm1::SetTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+// "Поздравляем! Ваш результат:" and the score come and go together.
+void TForm1::ShowResult(bool shown)
+{
+    for (TLabel* result : {&Label2, &Label3}) {
+        result->SetEnabled(shown);
+        result->SetVisible(shown);
+    }
+}
+
 void TForm1::ButtonClick(int buttonNumber)
 {
     RevealLetter(LetterOf(buttonNumber));
@@ -199,10 +207,7 @@ void TForm1::Timer1Timer()
     if (game_.RevealedCount == CellCount) {
         game_.Score = ScoreFor(game_.AttemptCount);
         Label3.SetCaption(std::to_string(game_.Score));
-        Label2.SetEnabled(true);
-        Label2.SetVisible(true);
-        Label3.SetEnabled(true);
-        Label3.SetVisible(true);
+        ShowResult(true);
     }
     Timer1.SetEnabled(false);
 }
@@ -213,10 +218,7 @@ void TForm1::N2Click()
         edit.SetText("");
     for (TButton& button : buttons_)
         button.SetEnabled(false);
-    Label2.SetEnabled(false);
-    Label2.SetVisible(false);
-    Label3.SetEnabled(false);
-    Label3.SetVisible(false);
+    ShowResult(false);
     ResetCounters(game_);
     Start.SetEnabled(true);
     Timer1.SetEnabled(true);

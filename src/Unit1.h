@@ -47,6 +47,7 @@ public:
 
 private:
     void RevealLetter(LetterCode code);
+    void ShowResult(bool shown);
     void SetTabOrder();
 
     std::vector<TEdit> edits_;
