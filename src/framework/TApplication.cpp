@@ -3,17 +3,18 @@
 #include "TForm.h"
 #include "game/Exception.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QResource>
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
     : qtApplication_(argc, argv), title_(ApplicationTitle(QCoreApplication::applicationFilePath()))
 {
-    // The program's one icon resource, shown by every window and the task bar.
-    QApplication::setWindowIcon(QIcon(":/MAINICON"));
+    QApplication::setWindowIcon(ProgramIcon());
     Application = this;
 }
 
@@ -37,6 +38,19 @@ void TApplication::ShowException(const std::exception& error) const
     QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+}
+
+QIcon ProgramIcon()
+{
+    // Each size is decoded as the PNG it is, as a pixmap of its own: a file name
+    // would have QIcon consult the MIME database and the icon-engine plugins.
+    QIcon icon;
+    const QDir sizes(":/MAINICON");
+    for (const QString& name : sizes.entryList(QDir::Files)) {
+        const QResource file(sizes.filePath(name));
+        icon.addPixmap(QPixmap::fromImage(QImage::fromData(file.uncompressedData(), "PNG")));
+    }
+    return icon;
 }
 
 QString ApplicationTitle(const QString& executablePath)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 
 #include <exception>
 #include <functional>
@@ -50,6 +51,10 @@ private:
 };
 
 extern TApplication* Application;
+
+// The program's icon, every size of the resource MAINICON: what each window and
+// the task bar show. Empty where the program carries no such resource.
+QIcon ProgramIcon();
 
 QString ApplicationTitle(const QString& executablePath);
 
