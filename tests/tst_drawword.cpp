@@ -1,19 +1,71 @@
+#include "game/BoardRows.h"
 #include "game/Exception.h"
 #include "wordlists/DrawWord.h"
 
 #include <QtTest>
 
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <future>
+#include <new>
 #include <set>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using Lines = QList<QByteArray>;
 
 static Lines ToLines(const LineStore& store)
 {
     Lines lines;
-    for (const std::string& line : store)
-        lines << QByteArray::fromStdString(line);
+    for (std::size_t i = 0; i < store.Count(); ++i)
+        lines << QByteArray(store[i].data(), std::ssize(store[i]));
     return lines;
+}
+
+static Lines ToLines(const std::vector<std::string_view>& views)
+{
+    Lines lines;
+    for (std::string_view line : views)
+        lines << QByteArray(line.data(), std::ssize(line));
+    return lines;
+}
+
+// Allocations larger than this fail as they would when memory runs out; no limit
+// unless a test sets one. Only the allocations of the draw under test come near it.
+static std::atomic<std::size_t> largestAllocation = SIZE_MAX;
+
+void* operator new(std::size_t size)
+{
+    void* block = size <= largestAllocation ? std::malloc(size == 0 ? 1 : size) : nullptr;
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return size <= largestAllocation ? std::malloc(size == 0 ? 1 : size) : nullptr;
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept
+{
+    std::free(block);
 }
 
 class TestDrawWord : public QObject
@@ -34,6 +86,9 @@ private slots:
     void brokenListsFailWithTheirNameAndChangeNothing_data();
     void brokenListsFailWithTheirNameAndChangeNothing();
     void listOverCapacityIsRefused();
+    void hugeListsGiveAClearResult_data();
+    void hugeListsGiveAClearResult();
+    void listThatCannotBeHeldIsRefused();
 
     void generatorSequenceIsPinnedBySeed();
     void generatorSpreadsEvenlyOverItsRange();
@@ -42,6 +97,7 @@ private slots:
 private:
     void WriteList(const QString& name, const QByteArray& bytes);
     std::set<std::string> DrawMany(int rowLength, int draws);
+    void ExpectFailure(int rowLength, const QString& errorClass, const QString& message);
 
     QTemporaryDir folder_;
     QString previousFolder_;
@@ -92,12 +148,35 @@ void TestDrawWord::linesSplitAtAnyLineEnd_data()
     QTest::newRow("empty lines kept") << QByteArray("\n\r\n\r") << Lines{"", "", ""};
     QTest::newRow("empty text") << QByteArray() << Lines{};
     QTest::newRow("spaces are kept") << QByteArray(" . \n.") << Lines{" . ", "."};
+
+    // The store marks the start of every LineText::MarkEvery-th line and walks from
+    // there: lines on both sides of several marks, any line end straddling one.
+    QByteArray manyBytes;
+    Lines manyLines;
+    // Never CR before an empty line that ends in LF: that would be one CR LF.
+    const char* const ends[] = {"\n", "\r", "\r\n"};
+    for (int i = 0; i < 5 * static_cast<int>(LineText::MarkEvery) + 3; ++i) {
+        manyLines << (i % 7 == 0 ? QByteArray() : QByteArray::number(i));
+        manyBytes += manyLines.back() + ends[i % 3];
+    }
+    QTest::newRow("lines across many marks") << manyBytes << manyLines;
+    QTest::newRow("bare line ends across many marks")
+        << QByteArray(3 * LineText::MarkEvery + 1, '\r') << Lines(3 * LineText::MarkEvery + 1);
 }
 
 void TestDrawWord::linesSplitAtAnyLineEnd()
 {
     QFETCH(QByteArray, bytes);
-    QTEST(ToLines(SplitLines(bytes.toStdString())), "lines");
+    QFETCH(Lines, lines);
+    QCOMPARE(ToLines(SplitLines(bytes.toStdString())), lines);
+
+    WriteList("lines.txt", bytes);
+    LineStore store = {"previous"};
+    store.LoadFromFile("lines.txt", "lines.txt", [](const LineText&) {});
+    QCOMPARE(ToLines(store), lines);
+    // Reading at or past the end gives empty text.
+    QCOMPARE(store[store.Count()], std::string_view());
+    QCOMPARE(store[store.Count() + LineText::MarkEvery + 1], std::string_view());
 }
 
 void TestDrawWord::drawsOnlyWordsBeforeTheTerminatorButTheLast_data()
@@ -173,6 +252,8 @@ void TestDrawWord::brokenListsFailWithTheirNameAndChangeNothing_data()
                               << "Cannot open file 7.txt";
     QTest::newRow("a FIFO, which must not block") << "fifo" << QByteArray() << "EFOpenError"
                                                   << "Cannot open file 7.txt";
+    QTest::newRow("a socket") << "socket" << QByteArray() << "EFOpenError"
+                              << "Cannot open file 7.txt";
     QTest::newRow("unreadable") << "unreadable" << QByteArray("AAAAAAA\nBBBBBBB\n.\n")
                                 << "EFOpenError"
                                 << "Cannot open file 7.txt";
@@ -203,21 +284,53 @@ void TestDrawWord::brokenListsFailWithTheirNameAndChangeNothing()
         if (QFile("7.txt").open(QIODevice::ReadOnly))
             QSKIP("running with the power to read any file");
     }
+    int socketDescriptor = -1;
+    if (setup == "socket") {
+        socketDescriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socketDescriptor >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, "7.txt");
+        QCOMPARE(bind(socketDescriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    ExpectFailure(7, errorClass, message);
+    if (socketDescriptor >= 0)
+        close(socketDescriptor);
+}
 
-    LineStore store = {"previous", "list"};
+// Draws from the list of the given length, expecting the error, in a thread of its
+// own so that a draw that blocks fails the test instead of hanging it; a draw held
+// by the FIFO is let go by opening the FIFO's other end.
+void TestDrawWord::ExpectFailure(int rowLength, const QString& errorClass, const QString& message)
+{
+    const LineStore previous = {"previous", "list"};
+    LineStore store = previous;
     RandomGenerator random(99);
     RandomGenerator untouched(99);
+    std::packaged_task<void()> draw([&] { DrawWord(rowLength, store, random); });
+    std::future<void> drawn = draw.get_future();
+    std::thread drawing(std::move(draw));
+    if (drawn.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+        const int writer = open(WordListName(rowLength).c_str(), O_WRONLY | O_NONBLOCK);
+        drawing.join();
+        close(writer);
+        QFAIL("the draw waited");
+    }
+    drawing.join();
     try {
-        DrawWord(7, store, random);
+        drawn.get();
         QFAIL("the draw succeeded");
     } catch (const EFOpenError& error) {
         QCOMPARE(QStringLiteral("EFOpenError"), errorClass);
+        QCOMPARE(QString::fromStdString(error.Message()), message);
+    } catch (const EInvalidOperation& error) {
+        QCOMPARE(QStringLiteral("EInvalidOperation"), errorClass);
         QCOMPARE(QString::fromStdString(error.Message()), message);
     } catch (const EWordListError& error) {
         QCOMPARE(QStringLiteral("EWordListError"), errorClass);
         QCOMPARE(QString::fromStdString(error.Message()), message);
     }
-    QCOMPARE(ToLines(store), (Lines{"previous", "list"}));
+    QCOMPARE(ToLines(store), ToLines(previous));
     QCOMPARE(random.Next(), untouched.Next());
 }
 
@@ -239,6 +352,59 @@ void TestDrawWord::listOverCapacityIsRefused()
     list.chop(1); // exactly at capacity: still a list
     WriteList("10.txt", list);
     QCOMPARE(DrawWord(10, store, random), std::string("AAAAAAAAAA"));
+}
+
+// Files at the capacity made of the smallest lines or of one line: the memory they
+// take follows their size, and each ends in a word or a named error.
+void TestDrawWord::hugeListsGiveAClearResult_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<qsizetype>("lineCount");
+    const auto capacity = static_cast<qsizetype>(WordListCapacity);
+    const QString noTerminator = "EWordListError: В списке слов 8.txt нет завершающей строки «.»";
+    QTest::newRow("bare LFs") << QByteArray(capacity, '\n') << noTerminator << qsizetype(0);
+    QTest::newRow("bare CRs") << QByteArray(capacity, '\r') << noTerminator << qsizetype(0);
+    QTest::newRow("one line") << QByteArray(capacity, '\xC0') << noTerminator << qsizetype(0);
+    QTest::newRow("bare LFs and one more")
+        << QByteArray(capacity + 1, '\n') << "EInvalidOperation: Text exceeds memo capacity"
+        << qsizetype(0);
+    const QByteArray words = "AAAAAAAA\nBBBBBBBB\n.\n";
+    QTest::newRow("a list, then bare LFs") << words + QByteArray(capacity - words.size(), '\n')
+                                           << "AAAAAAAA" << capacity - words.size() + 3;
+    QTest::newRow("empty words, then the terminator")
+        << QByteArray(capacity - 1, '\n') + '.' << "" << capacity;
+}
+
+void TestDrawWord::hugeListsGiveAClearResult()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, result);
+    QFETCH(qsizetype, lineCount);
+    WriteList("8.txt", list);
+    if (lineCount == 0) {
+        const auto colon = result.indexOf(": ");
+        ExpectFailure(8, result.left(colon), result.mid(colon + 2));
+        return;
+    }
+    LineStore store;
+    RandomGenerator random;
+    QCOMPARE(QString::fromStdString(DrawWord(8, store, random)), result);
+    QCOMPARE(static_cast<qsizetype>(store.Count()), lineCount);
+}
+
+void TestDrawWord::listThatCannotBeHeldIsRefused()
+{
+    QByteArray list = "AAAAAAAAA\nBBBBBBBBB\n.\n";
+    list.append(QByteArray(1 << 20, '\n'));
+    WriteList("9.txt", list);
+    largestAllocation = 1 << 19;
+    ExpectFailure(9, "EInvalidOperation", "Text exceeds memo capacity");
+    largestAllocation = SIZE_MAX;
+
+    LineStore store;
+    RandomGenerator random;
+    QCOMPARE(DrawWord(9, store, random), std::string("AAAAAAAAA"));
 }
 
 // The draw must give the same words from the same seed on every platform.

@@ -123,12 +123,13 @@ void TestListBuilder::builtListsPassTheCheckAndOfferEveryWord()
     QCOMPARE(faults.str(), std::string());
     const SourceWords expected = ReadSourceWords(EveryLength);
     for (int length = MinRowLength; length <= MaxRowLength; ++length) {
-        const LineStore lines = SplitLines(
-            ReadTestFile(QDir(QString::fromStdString(lists)), ListName(length)).toStdString());
+        const std::string list =
+            ReadTestFile(QDir(QString::fromStdString(lists)), ListName(length)).toStdString();
+        const std::vector<std::string_view> lines = SplitLines(list);
         // Every line but the last word and the end line can be drawn.
         const std::set<std::string> drawable(lines.begin(), lines.end() - 2);
         QCOMPARE(drawable, expected.OfLength(length));
-        QCOMPARE(lines.back(), std::string(ListTerminator));
+        QCOMPARE(lines.back(), ListTerminator);
     }
 }
 

@@ -135,7 +135,7 @@ void TestPlay::wholeGameClimbsToTheTopAndShowsTheScore()
     QVERIFY(form_->Label3.Visible() && form_->Label3.Enabled());
     QCOMPARE(form_->Label2.Label()->text(), QString("Поздравляем! Ваш результат:"));
     QCOMPARE(form_->Label3.Caption(), std::to_string(7500 / attempts));
-    QCOMPARE(form_->Memo1.Lines.front(), ToWin1251(Words[3]));
+    QCOMPARE(std::string(form_->Memo1.Lines[0]), ToWin1251(Words[3]));
     // Later ticks keep the game over.
     form_->Timer1.SetEnabled(true);
     WaitForTick();

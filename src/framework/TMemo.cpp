@@ -6,7 +6,7 @@ TMemo::TMemo(QWidget* parent, const QString& name, QRect bounds, LineStore initi
     : TControl(Place(new QPlainTextEdit(parent), name, bounds)), Lines(std::move(initialLines))
 {
     QStringList text;
-    for (const std::string& line : Lines)
-        text << FromWin1251(line);
+    for (std::size_t i = 0; i < Lines.Count(); ++i)
+        text << FromWin1251(Lines[i]);
     static_cast<QPlainTextEdit*>(Widget())->setPlainText(text.join('\n'));
 }

@@ -1,50 +1,120 @@
 #include "WordListFile.h"
 
-#include "game/Exception.h"
-
 #include <algorithm>
-#include <array>
-#include <fstream>
-#include <system_error>
+#include <limits>
 
-LineStore SplitLines(std::string_view bytes)
+namespace
 {
-    LineStore lines;
-    // Most lists end their lines in LF or CR LF: sizing once spares big lists many moves.
-    lines.reserve(static_cast<std::size_t>(std::ranges::count(bytes, '\n')) + 1);
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        lines.emplace_back(bytes.substr(lineStart, i - lineStart));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        lineStart = i + 1;
+
+static_assert(WordListCapacity < std::numeric_limits<std::uint32_t>::max(),
+              "a line's start must fit in a mark");
+
+// Calls line(begin, end) for every line of the text from the one that starts at
+// `begin` on, until it returns false.
+template <typename Line> void ForEachLine(std::string_view text, std::size_t begin, Line line)
+{
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    while (begin < size) {
+        std::size_t end = begin;
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        if (!line(begin, end))
+            return;
+        begin = end + 1;
+        if (begin < size && data[end] == '\r' && data[begin] == '\n')
+            ++begin;
     }
-    if (lineStart < bytes.size())
-        lines.emplace_back(bytes.substr(lineStart));
+}
+
+} // namespace
+
+std::string_view LineText::operator[](std::size_t i) const
+{
+    if (i >= count_)
+        return {};
+    const std::string_view text = Text();
+    std::size_t skip = i % MarkEvery;
+    std::string_view found;
+    ForEachLine(text, marks_[i / MarkEvery], [&](std::size_t begin, std::size_t end) {
+        if (skip-- > 0)
+            return true;
+        found = text.substr(begin, end - begin);
+        return false;
+    });
+    return found;
+}
+
+void LineText::Assign(std::string_view bytes)
+{
+    if (bytes_.size() < bytes.size())
+        ResizeOrRefuse(bytes_, bytes.size());
+    std::ranges::copy(bytes, bytes_.begin());
+    size_ = bytes.size();
+    Split();
+}
+
+void LineText::ReadFile(const std::filesystem::path& path, const std::string& shownName)
+{
+    // Emptied first, so that a failed read leaves no half of a text behind.
+    size_ = count_ = terminator_ = 0;
+    size_ = ReadRegularFile(path, shownName, bytes_);
+    Split();
+}
+
+void LineText::Split()
+{
+    const std::string_view text = Text();
+    // Every line but the last holds at least its line end and the last at least one
+    // byte, so a text has at most as many lines as bytes.
+    const std::size_t markCount = (text.size() + MarkEvery - 1) / MarkEvery;
+    if (marks_.size() < markCount)
+        ResizeOrRefuse(marks_, markCount);
+    std::size_t count = 0;
+    std::size_t terminator = std::numeric_limits<std::size_t>::max();
+    ForEachLine(text, 0, [&](std::size_t begin, std::size_t end) {
+        if (count % MarkEvery == 0)
+            marks_[count / MarkEvery] = static_cast<std::uint32_t>(begin);
+        if (terminator > count && text.substr(begin, end - begin) == ListTerminator)
+            terminator = count;
+        ++count;
+        return true;
+    });
+    count_ = count;
+    terminator_ = std::min(terminator, count);
+}
+
+LineStore::LineStore(std::initializer_list<std::string_view> lines)
+{
+    std::string text;
+    for (std::string_view line : lines)
+        text.append(line).append("\n");
+    shown_.Assign(text);
+}
+
+bool LineStore::operator==(const LineStore& other) const
+{
+    if (Count() != other.Count())
+        return false;
+    for (std::size_t i = 0; i < Count(); ++i)
+        if ((*this)[i] != other[i])
+            return false;
+    return true;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view bytes)
+{
+    std::vector<std::string_view> lines;
+    ForEachLine(bytes, 0, [&](std::size_t begin, std::size_t end) {
+        lines.push_back(bytes.substr(begin, end - begin));
+        return true;
+    });
     return lines;
 }
 
 std::string ReadWordListFile(const std::filesystem::path& path, const std::string& shownName)
 {
-    const auto cannotOpen = [&shownName] { return EFOpenError("Cannot open file " + shownName); };
-    // Checked before opening: opening a FIFO or a device for reading could block.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw cannotOpen();
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw cannotOpen();
-
-    std::string bytes;
-    std::array<char, 64 * 1024> chunk;
-    while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) {
-        bytes.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
-        if (bytes.size() > WordListCapacity)
-            throw EInvalidOperation("Text exceeds memo capacity");
-    }
-    if (file.bad())
-        throw cannotOpen();
-    return bytes;
+    std::vector<char> buffer;
+    const std::size_t size = ReadRegularFile(path, shownName, buffer);
+    return std::string(buffer.data(), size);
 }

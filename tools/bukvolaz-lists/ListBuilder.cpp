@@ -46,7 +46,7 @@ const std::set<std::string>& SourceWords::OfLength(int rowLength) const
 SourceWords ReadSourceWords(std::string_view utf8)
 {
     SourceWords words;
-    const LineStore lines = SplitLines(utf8);
+    const std::vector<std::string_view> lines = SplitLines(utf8);
     for (int i = 0; i < std::ssize(lines); ++i) {
         const std::optional<QString> decoded = DecodeUtf8(lines[static_cast<std::size_t>(i)]);
         if (!decoded) {
@@ -81,7 +81,7 @@ std::string RenderList(const std::set<std::string>& words)
 
 bool IsBuiltList(std::string_view bytes)
 {
-    const LineStore lines = SplitLines(bytes);
+    const std::vector<std::string_view> lines = SplitLines(bytes);
     const auto terminator = std::ranges::find(lines, ListTerminator);
     if (terminator == lines.end() || terminator - lines.begin() < 2)
         return false;

@@ -110,18 +110,18 @@ ListCheck CheckList(std::string_view bytes, int rowLength)
                                 "файл начинается с метки порядка байтов (BOM); игра читает "
                                 "Windows-1251 без неё"});
 
-    const LineStore lines = SplitLines(bytes.substr(byteOrderMark.size()));
+    const std::vector<std::string_view> lines = SplitLines(bytes.substr(byteOrderMark.size()));
     const auto terminator = std::ranges::find(lines, ListTerminator);
     const int wordCount = static_cast<int>(terminator - lines.begin());
     // Only the words and the "." line are ever read; what follows may hold anything.
-    const std::span<const std::string> words(lines.begin(), terminator);
+    const std::span<const std::string_view> words(lines.begin(), terminator);
 
     // Every word of a UTF-8 list would fail on its letters: one fault says it all. Words
     // in Windows-1251 capitals are never valid UTF-8, since their bytes 0xC0..0xDF open a
     // UTF-8 sequence that only bytes 0x80..0xBF continue.
     const auto firstNonAscii = std::ranges::find_if(words, HasNonAscii);
     const bool utf8 =
-        firstNonAscii != words.end() && std::ranges::all_of(words, [](const std::string& word) {
+        firstNonAscii != words.end() && std::ranges::all_of(words, [](std::string_view word) {
             return DecodeUtf8(word).has_value();
         });
     if (utf8)
@@ -131,8 +131,8 @@ ListCheck CheckList(std::string_view bytes, int rowLength)
                                 "в кодировке Windows-1251 (cp1251)"});
 
     for (int i = 0; i < wordCount; ++i) {
-        const std::string& word = words[static_cast<std::size_t>(i)];
-        if (word.find('\0') != std::string::npos)
+        const std::string_view word = words[static_cast<std::size_t>(i)];
+        if (word.find('\0') != std::string_view::npos)
             check.Faults.push_back({i + 1, ListFaultKind::NulByte,
                                     "нулевой байт: это не текст в Windows-1251 (может быть, "
                                     "файл в UTF-16?)"});
