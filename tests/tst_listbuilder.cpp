@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include <unistd.h>
+
 // One word of every length, in the mixed case and spelling a list maker types.
 static const char* const EveryLength = "кот\nЛиса\nжираф\nсобака\nбелочка\nМОРОЖЕНОЕ\n"
                                        "ёжик\nсамолёт\nкрокодил\nвертолёт\nхолодильник\n"
@@ -33,6 +35,7 @@ private slots:
     void existingFileIsReplacedOnlyWhenBuiltHere_data();
     void existingFileIsReplacedOnlyWhenBuiltHere();
     void lengthWithoutWordsWritesNothing();
+    void listIsReplacedWholeNotRewrittenInPlace();
 };
 
 void TestListBuilder::sourceLineBecomesAWordOrIsDropped_data()
@@ -189,3 +192,34 @@ void TestListBuilder::lengthWithoutWordsWritesNothing()
 
 QTEST_APPLESS_MAIN(TestListBuilder)
 #include "tst_listbuilder.moc"
+
+// A list open in a game, or linked under another name, keeps the old words whole:
+// the new list is a new file renamed into place.
+void TestListBuilder::listIsReplacedWholeNotRewrittenInPlace()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    QVERIFY(WriteTestFile(dir, "old.txt", EveryLength));
+    QVERIFY(WriteTestFile(dir, "new.txt", QByteArray(EveryLength) + "кит\n"));
+    const std::string lists = folder.path().toStdString();
+    std::ostringstream out, faults;
+    QCOMPARE(RunBuild(dir.filePath("old.txt").toStdString(), lists, false, out, faults), 0);
+    const QByteArray oldList = ReadTestFile(dir, ListName(3));
+    // A second name for the same file, as a reader holding it open would see it.
+    QCOMPARE(link(QFile::encodeName(dir.filePath(ListName(3))).constData(),
+                  QFile::encodeName(dir.filePath("kept.txt")).constData()),
+             0);
+
+    QCOMPARE(RunBuild(dir.filePath("new.txt").toStdString(), lists, false, out, faults), 0);
+    QCOMPARE(faults.str(), std::string());
+    QCOMPARE(ReadTestFile(dir, "kept.txt"), oldList);
+    QCOMPARE(ReadTestFile(dir, ListName(3)),
+             QByteArray::fromStdString(RenderList({Win1251String("КИТ"), Win1251String("КОТ")})));
+    // No temporary file is left behind.
+    QStringList expected = {"kept.txt", "new.txt", "old.txt"};
+    for (int length = MinRowLength; length <= MaxRowLength; ++length)
+        expected << ListName(length);
+    expected.sort();
+    QCOMPARE(dir.entryList(QDir::Files | QDir::System, QDir::Name), expected);
+}

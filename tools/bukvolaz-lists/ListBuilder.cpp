@@ -5,8 +5,9 @@
 #include "game/Exception.h"
 #include "wordlists/WordListFile.h"
 
+#include <QSaveFile>
+
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <ostream>
 
@@ -28,12 +29,13 @@ std::optional<std::string> WhyNotAWord(const QString& word)
     return std::nullopt;
 }
 
+// Writes a temporary file beside the list and renames it into place, so that a game
+// drawing meanwhile reads the old list or the new one, never a mix of the two.
 bool WriteFile(const std::filesystem::path& path, const std::string& bytes)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
+    QSaveFile file(QString::fromStdU16String(path.u16string()));
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) && file.commit();
 }
 
 } // namespace
