@@ -11,6 +11,8 @@ PACKAGES="
     libgl-dev
     libbenchmark-dev
     fonts-liberation
+    clang-14
+    libclang-rt-14-dev
 "
 
 missing=""
