@@ -5,6 +5,7 @@
 // error box that a failing handler raises.
 
 #include "framework/TApplication.h"
+#include "framework/Win1251.h"
 
 #include <QMessageBox>
 #include <QtTest>
@@ -33,8 +34,8 @@ public:
     {
         QFile file(QString("%1.txt").arg(rowLength));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QStringEncoder encode("windows-1251");
-        file.write(encode((words + QStringList{"."}).join("\r\n") + "\r\n"));
+        file.write(
+            QByteArray::fromStdString(ToWin1251((words + QStringList{"."}).join("\r\n") + "\r\n")));
     }
     void Remove(int rowLength) const { QVERIFY(QFile::remove(QString("%1.txt").arg(rowLength))); }
 
