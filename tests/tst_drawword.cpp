@@ -12,11 +12,13 @@
 #include <set>
 #include <thread>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 using Lines = QList<QByteArray>;
 
@@ -83,6 +85,7 @@ private slots:
     void wordIsReturnedByteForByte();
     void storeHoldsTheWholeListAfterADraw();
     void listReplacedBetweenDrawsGivesTheNewWord();
+    void listOpenForReadingElsewhereIsRead();
     void brokenListsFailWithTheirNameAndChangeNothing_data();
     void brokenListsFailWithTheirNameAndChangeNothing();
     void listOverCapacityIsRefused();
@@ -238,6 +241,18 @@ void TestDrawWord::listReplacedBetweenDrawsGivesTheNewWord()
     QCOMPARE(DrawWord(6, store, random), std::string("NEWNEW"));
 }
 
+// The draw only reads, and lets others read at the same time.
+void TestDrawWord::listOpenForReadingElsewhereIsRead()
+{
+    WriteList("5.txt", "AAAAA\nBBBBB\n.\n");
+    QFile reader("5.txt");
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    LineStore store;
+    RandomGenerator random;
+    QCOMPARE(DrawWord(5, store, random), std::string("AAAAA"));
+    QCOMPARE(reader.readAll(), QByteArray("AAAAA\nBBBBB\n.\n"));
+}
+
 void TestDrawWord::brokenListsFailWithTheirNameAndChangeNothing_data()
 {
     QTest::addColumn<QString>("setup");
@@ -250,6 +265,13 @@ void TestDrawWord::brokenListsFailWithTheirNameAndChangeNothing_data()
                              << "Cannot open file 7.txt";
     QTest::newRow("a folder") << "folder" << QByteArray() << "EFOpenError"
                               << "Cannot open file 7.txt";
+#ifdef _WIN32
+    // Others may read a list while it is open, but not write it: so it cannot be
+    // opened while another program has it open for writing.
+    QTest::newRow("open for writing elsewhere")
+        << "writing" << QByteArray("AAAAAAA\nBBBBBBB\n.\n") << "EFOpenError"
+        << "Cannot open file 7.txt";
+#else
     QTest::newRow("a FIFO, which must not block") << "fifo" << QByteArray() << "EFOpenError"
                                                   << "Cannot open file 7.txt";
     QTest::newRow("a socket") << "socket" << QByteArray() << "EFOpenError"
@@ -257,6 +279,7 @@ void TestDrawWord::brokenListsFailWithTheirNameAndChangeNothing_data()
     QTest::newRow("unreadable") << "unreadable" << QByteArray("AAAAAAA\nBBBBBBB\n.\n")
                                 << "EFOpenError"
                                 << "Cannot open file 7.txt";
+#endif
     QTest::newRow("empty file") << "file" << QByteArray() << "EWordListError" << noTerminator;
     QTest::newRow("no terminator")
         << "file" << QByteArray("AAAAAAA\nBBBBBBB\n") << "EWordListError" << noTerminator;
@@ -275,10 +298,15 @@ void TestDrawWord::brokenListsFailWithTheirNameAndChangeNothing()
     QFETCH(QString, message);
     if (setup == "folder")
         QVERIFY(QDir().mkdir("7.txt"));
+    if (setup == "file" || setup == "unreadable" || setup == "writing")
+        WriteList("7.txt", content);
+#ifdef _WIN32
+    QFile writer("7.txt");
+    if (setup == "writing")
+        QVERIFY(writer.open(QIODevice::WriteOnly | QIODevice::Append));
+#else
     if (setup == "fifo")
         QCOMPARE(mkfifo("7.txt", 0600), 0);
-    if (setup == "file" || setup == "unreadable")
-        WriteList("7.txt", content);
     if (setup == "unreadable") {
         QVERIFY(QFile::setPermissions("7.txt", QFileDevice::WriteOwner));
         if (QFile("7.txt").open(QIODevice::ReadOnly))
@@ -293,9 +321,12 @@ void TestDrawWord::brokenListsFailWithTheirNameAndChangeNothing()
         std::strcpy(address.sun_path, "7.txt");
         QCOMPARE(bind(socketDescriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     }
+#endif
     ExpectFailure(7, errorClass, message);
+#ifndef _WIN32
     if (socketDescriptor >= 0)
         close(socketDescriptor);
+#endif
 }
 
 // Draws from the list of the given length, expecting the error, in a thread of its
@@ -311,9 +342,11 @@ void TestDrawWord::ExpectFailure(int rowLength, const QString& errorClass, const
     std::future<void> drawn = draw.get_future();
     std::thread drawing(std::move(draw));
     if (drawn.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+#ifndef _WIN32
         const int writer = open(WordListName(rowLength).c_str(), O_WRONLY | O_NONBLOCK);
         drawing.join();
         close(writer);
+#endif
         QFAIL("the draw waited");
     }
     drawing.join();

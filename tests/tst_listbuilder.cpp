@@ -6,9 +6,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
-
-#include <unistd.h>
 
 // One word of every length, in the mixed case and spelling a list maker types.
 static const char* const EveryLength = "кот\nЛиса\nжираф\nсобака\nбелочка\nМОРОЖЕНОЕ\n"
@@ -207,9 +206,8 @@ void TestListBuilder::listIsReplacedWholeNotRewrittenInPlace()
     QCOMPARE(RunBuild(dir.filePath("old.txt").toStdString(), lists, false, out, faults), 0);
     const QByteArray oldList = ReadTestFile(dir, ListName(3));
     // A second name for the same file, as a reader holding it open would see it.
-    QCOMPARE(link(QFile::encodeName(dir.filePath(ListName(3))).constData(),
-                  QFile::encodeName(dir.filePath("kept.txt")).constData()),
-             0);
+    std::filesystem::create_hard_link(QFile::encodeName(dir.filePath(ListName(3))).constData(),
+                                      QFile::encodeName(dir.filePath("kept.txt")).constData());
 
     QCOMPARE(RunBuild(dir.filePath("new.txt").toStdString(), lists, false, out, faults), 0);
     QCOMPARE(faults.str(), std::string());

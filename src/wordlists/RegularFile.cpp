@@ -3,13 +3,18 @@
 #include "game/Exception.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <new>
+#include <optional>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace
 {
@@ -19,19 +24,96 @@ EInvalidOperation TooLarge()
     return EInvalidOperation("Text exceeds memo capacity");
 }
 
-// Closes the descriptor however the read ends.
-class Descriptor
+// A file opened for reading, closed however the read ends: all that differs between
+// the platforms.
+#ifdef _WIN32
+// Others may read the file while it is open, but not write it: opening fails while
+// another program holds it open for writing, and nobody can open it for writing
+// until it is closed.
+class ListFile
 {
 public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() { ::close(descriptor_); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return descriptor_; }
+    explicit ListFile(const std::filesystem::path& path)
+        : handle_(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    ~ListFile()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            CloseHandle(handle_);
+    }
+    ListFile(const ListFile&) = delete;
+    ListFile& operator=(const ListFile&) = delete;
+
+    // The size of a file on disk; nothing when it is not open or not a file (a folder
+    // cannot be opened this way, a device or a pipe is of another type).
+    std::optional<std::uint64_t> RegularFileSize() const
+    {
+        LARGE_INTEGER size;
+        if (handle_ == INVALID_HANDLE_VALUE || GetFileType(handle_) != FILE_TYPE_DISK ||
+            !GetFileSizeEx(handle_, &size))
+            return std::nullopt;
+        return static_cast<std::uint64_t>(size.QuadPart);
+    }
+
+    // The number of bytes read, 0 at the end, nothing on an error.
+    std::optional<std::size_t> Read(char* into, std::size_t room)
+    {
+        DWORD got = 0;
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30));
+        if (!ReadFile(handle_, into, chunk, &got, nullptr))
+            return std::nullopt;
+        return got;
+    }
+
+private:
+    HANDLE handle_;
+};
+#else
+// Without O_NONBLOCK, opening a FIFO waits for a writer, possibly for ever. The type
+// is checked on the open descriptor, so nothing can be swapped in between.
+class ListFile
+{
+public:
+    explicit ListFile(const std::filesystem::path& path)
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+    }
+    ~ListFile()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    ListFile(const ListFile&) = delete;
+    ListFile& operator=(const ListFile&) = delete;
+
+    // The size of a regular file; nothing when it is not open or not a regular file.
+    std::optional<std::uint64_t> RegularFileSize() const
+    {
+        struct stat status {
+        };
+        if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))
+            return std::nullopt;
+        return static_cast<std::uint64_t>(status.st_size);
+    }
+
+    // The number of bytes read, 0 at the end, nothing on an error.
+    std::optional<std::size_t> Read(char* into, std::size_t room)
+    {
+        for (;;) {
+            const ssize_t got = ::read(descriptor_, into, room);
+            if (got >= 0)
+                return static_cast<std::size_t>(got);
+            if (errno != EINTR)
+                return std::nullopt;
+        }
+    }
 
 private:
     int descriptor_;
 };
+#endif
 
 } // namespace
 
@@ -50,19 +132,13 @@ std::size_t ReadRegularFile(const std::filesystem::path& path, const std::string
                             std::vector<char>& buffer)
 {
     const auto cannotOpen = [&shownName] { return EFOpenError("Cannot open file " + shownName); };
-    // Without O_NONBLOCK, opening a FIFO waits for a writer, possibly for ever. The
-    // type is checked on the open descriptor, so nothing can be swapped in between.
-    const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (opened < 0)
+    ListFile file(path);
+    const std::optional<std::uint64_t> fileSize = file.RegularFileSize();
+    if (!fileSize)
         throw cannotOpen();
-    const Descriptor file(opened);
-    struct stat status {
-    };
-    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw cannotOpen();
-    const auto expected = static_cast<std::size_t>(status.st_size);
-    if (expected > WordListCapacity)
+    if (*fileSize > WordListCapacity)
         throw TooLarge();
+    const auto expected = static_cast<std::size_t>(*fileSize);
 
     // One byte of room past the expected size lets the read see the end in one go,
     // and a file that grew meanwhile is read on in bigger steps.
@@ -72,14 +148,13 @@ std::size_t ReadRegularFile(const std::filesystem::path& path, const std::string
     for (;;) {
         if (size == buffer.size())
             ResizeOrRefuse(buffer, std::min(2 * size, WordListCapacity + 1));
-        const ssize_t got = ::read(file.Get(), buffer.data() + size, buffer.size() - size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
+        const std::optional<std::size_t> got =
+            file.Read(buffer.data() + size, buffer.size() - size);
+        if (!got)
             throw cannotOpen();
-        if (got == 0)
+        if (*got == 0)
             return size;
-        size += static_cast<std::size_t>(got);
+        size += *got;
         if (size > WordListCapacity)
             throw TooLarge();
     }
