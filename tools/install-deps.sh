@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that building, playing and testing need, and only
 # those missing. The one list of packages: the README's commands and CI use it.
+# Scripts with needs of their own name their extra packages as arguments.
 set -eu
 
 PACKAGES="
@@ -13,6 +14,7 @@ PACKAGES="
     fonts-liberation
     clang-14
     libclang-rt-14-dev
+    $*
 "
 
 missing=""
@@ -26,6 +28,6 @@ done
 as_root=""
 [ "$(id -u)" -eq 0 ] || as_root="sudo"
 echo "Installing:$missing"
-$as_root apt-get update -q
+$as_root apt-get -o DPkg::Lock::Timeout=600 update -q
 # shellcheck disable=SC2086 # the list is meant to split into words
-DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -q --no-install-recommends $missing
+DEBIAN_FRONTEND=noninteractive $as_root apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends $missing
