@@ -2,6 +2,7 @@
 // line store and the draw. Every outcome is checked against a plain split of the
 // same bytes, and a failed draw must leave the store and the generator as they were.
 
+#include "game/BoardRows.h"
 #include "game/Exception.h"
 #include "wordlists/DrawWord.h"
 
@@ -42,7 +43,11 @@ public:
 
     void Write(std::string_view bytes) const
     {
-        std::ofstream file(folder_ / WordListName(RowLength), std::ios::binary | std::ios::trunc);
+        // A new file each time: ext4 flushes a file truncated and written again to
+        // the disk when it is closed, which would slow every run down to the disk's pace.
+        const std::filesystem::path list = folder_ / WordListName(RowLength);
+        std::filesystem::remove(list);
+        std::ofstream file(list, std::ios::binary);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         Require(file.good(), "the list written");
     }

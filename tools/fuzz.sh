@@ -20,8 +20,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
 cmake --build "$build" -j 2 --target fuzz_drawword
 
 # Inputs found on the way go to a scratch folder: the seeds in the tree stay as they are.
+# Every path is absolute, since the target works in a folder of its own.
 found=$(mktemp -d)
 trap 'rm -rf "$found"' EXIT
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-"$build/fuzz/fuzz_drawword" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$build/" "$found" fuzz/corpus
+"$(pwd)/$build/fuzz/fuzz_drawword" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$(pwd)/$build/" "$found" "$(pwd)/fuzz/corpus"
