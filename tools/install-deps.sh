@@ -14,6 +14,7 @@ PACKAGES="
     fonts-liberation
     clang-14
     libclang-rt-14-dev
+    python3
     $*
 "
 
