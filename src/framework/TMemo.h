@@ -4,11 +4,9 @@
 
 #include "wordlists/WordListFile.h"
 
-#include <QPlainTextEdit>
-
-// A multi-line box used as a hidden store of lines. The lines are kept as the
-// game's own bytes beside the widget rather than in it: a text widget would
-// re-encode and re-wrap a whole word list on every load, and nobody sees it.
+// A multi-line box used as a hidden store of lines. Nobody ever sees it, so it is
+// no text editor: the lines are kept as the game's own bytes, and the widget is a
+// bare one that only holds the box's place and its stop in the tab order.
 class TMemo : public TControl
 {
 public:
