@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QResource>
 
@@ -15,6 +17,13 @@ TApplication::TApplication(int& argc, char** argv)
     : qtApplication_(argc, argv), title_(ApplicationTitle(QCoreApplication::applicationFilePath()))
 {
     QApplication::setWindowIcon(ProgramIcon());
+    // Docks match the window to its menu entry by this name.
+    QGuiApplication::setDesktopFileName(BUKVOLAZ_APP_ID);
+    // Qt's own texts (the error box's button, a box's context menu) in the user's
+    // language, as the desktop's controls speak it. Without a translation they stay
+    // in English; the game's own texts are Russian either way.
+    if (qtTexts_.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts_);
     Application = this;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
@@ -46,6 +47,7 @@ public:
 
 private:
     QApplication qtApplication_;
+    QTranslator qtTexts_;
     QString title_;
     std::unique_ptr<TForm> mainForm_;
 };
