@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "framework/FontFit.h"
 #include "framework/Win1251.h"
 #include "wordlists/DrawWord.h"
 
@@ -25,6 +26,9 @@ constexpr QRect MemoBounds(656, 256, 185, 153);
 constexpr QPoint AttemptsLabelAt(368, 96);
 constexpr QPoint CongratulationAt(40, 656);
 constexpr QPoint ScoreAt(464, 656);
+// The room of the labels' captions: their widths in the design's own font.
+constexpr int AttemptsLabelWidth = 189;
+constexpr int CongratulationWidth = 422;
 
 constexpr QColor ResultColour(0, 0, 128); // navy
 
@@ -46,7 +50,8 @@ constexpr KeyboardRow Keyboard[] = {
 constexpr int AttemptsBoxNumber = CellCount + 1; // Edit76
 
 // "MS Sans Serif" where it exists; elsewhere the nearest sans serif with the same
-// proportions. Heights are pixel heights of the characters, as designed.
+// proportions. Heights are pixel heights of the characters, as designed. Where the
+// machine has none of these, its own sans serif stands in, narrowed where wider.
 QFont DesignFont(int pixelHeight, bool bold = false)
 {
     QFont font;
@@ -77,7 +82,8 @@ TForm1::TForm1()
       N2(N1, "N2", "Новая игра"), N3(N1, "N3", "Выход"),
       Timer1(this, "Timer1", std::chrono::milliseconds(100))
 {
-    setFont(DesignFont(11));
+    const QFont windowFont = DesignFont(11);
+    setFont(windowFont);
 
     edits_.reserve(AttemptsBoxNumber);
     for (int row = RowCount - 1; row >= 0; --row) { // the top row holds Edit1
@@ -111,12 +117,21 @@ TForm1::TForm1()
             button.SetEnabled(false);
         }
     }
+    const QFont keyFont = NarrowedToFit(
+        windowFont, ButtonLetters.split(QString(), Qt::SkipEmptyParts), Button(1).CaptionRoom());
+    if (keyFont != windowFont)
+        for (TButton& button : buttons_)
+            SetFont(button, keyFont);
 
     SetFont(Start, DesignFont(16));
-    SetFont(Label1, DesignFont(16, true));
+    SetFont(Label1,
+            NarrowedToFit(DesignFont(16, true), {Label1.Label()->text()}, AttemptsLabelWidth));
     Label1.FitToCaption();
+    // The score shares the congratulation's font, so it prints in the same letters.
+    const QFont resultFont =
+        NarrowedToFit(DesignFont(27, true), {Label2.Label()->text()}, CongratulationWidth);
     for (TLabel* result : {&Label2, &Label3}) {
-        SetFont(*result, DesignFont(27, true));
+        SetFont(*result, resultFont);
         QPalette palette = result->Widget()->palette();
         palette.setColor(QPalette::WindowText, ResultColour);
         result->Widget()->setPalette(palette);

@@ -4,6 +4,8 @@
 // temporary folder made current, and a watcher that reads and closes the modal
 // error box that a failing handler raises.
 
+#include "Unit1.h"
+#include "framework/FontFit.h"
 #include "framework/TApplication.h"
 #include "framework/Win1251.h"
 
@@ -73,3 +75,24 @@ public:
 private:
     QTimer poll_;
 };
+
+// Whatever the font: no caption runs under its neighbour or past its room. The
+// attempts label ends before the attempts box, the congratulation before the score,
+// and each key's letter inside its key.
+inline void VerifyCaptionsKeepTheirRoom(TForm1& form)
+{
+    const QRect label1 = form.Label1.Widget()->geometry();
+    QVERIFY2(label1.width() <= 189, qPrintable(QString("Label1 is %1 wide").arg(label1.width())));
+    QVERIFY(label1.right() < form.Edit(76).Widget()->geometry().left());
+    form.Label3.SetCaption("131");
+    const QRect label2 = form.Label2.Widget()->geometry();
+    QVERIFY2(label2.width() <= 422, qPrintable(QString("Label2 is %1 wide").arg(label2.width())));
+    QVERIFY(label2.right() < form.Label3.Widget()->geometry().left());
+    QVERIFY(form.Label3.Widget()->geometry().right() < form.Client()->minimumWidth());
+    for (int number = 1; number <= 32; ++number) {
+        TButton& key = form.Button(number);
+        const int width = TextWidth(key.Button()->font(), key.Button()->text());
+        QVERIFY2(width <= key.CaptionRoom(),
+                 qPrintable(QString("%1 is %2 wide").arg(key.Button()->text()).arg(width)));
+    }
+}

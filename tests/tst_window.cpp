@@ -2,9 +2,12 @@
 #include "WindowTest.h"
 #include "game/Exception.h"
 
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 class TestWindow : public QObject
@@ -23,6 +26,11 @@ private slots:
     void otherControlsStandInPlace_data();
     void otherControlsStandInPlace();
     void fontsFollowTheDesign();
+    void captionsKeepTheirRoom();
+    void wideFontIsNarrowedToFitAtItsHeight_data();
+    void wideFontIsNarrowedToFitAtItsHeight();
+    void textsStayReadableOnAnyDesktop_data();
+    void textsStayReadableOnAnyDesktop();
     void everythingStartsEmptyAndOnlyUpIsOffered();
     void menuOffersNewGameAndExit();
     void tabVisitsTheControlsInDesignOrder();
@@ -183,6 +191,109 @@ void TestWindow::fontsFollowTheDesign()
     QCOMPARE(form_->Label2.Widget()->pos(), QPoint(40, 656));
     QCOMPARE(form_->Label3.Widget()->pos(), QPoint(464, 656));
     QVERIFY(form_->Label2.Widget()->width() > 300);
+}
+
+void TestWindow::captionsKeepTheirRoom()
+{
+    VerifyCaptionsKeepTheirRoom(*form_);
+}
+
+void TestWindow::wideFontIsNarrowedToFitAtItsHeight_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("fits already") << 16 << true << "Общее" << 189;
+    QTest::newRow("attempts label") << 16 << true << "Общее число попыток" << 189;
+    QTest::newRow("congratulation") << 27 << true << "Поздравляем! Ваш результат:" << 422;
+    QTest::newRow("a key's letter") << 11 << false << "Щ" << 9;
+    QTest::newRow("a third narrower") << 27 << true << "Поздравляем! Ваш результат:" << 320;
+}
+
+// DejaVu Sans is wider than the design's font: it has to be narrowed to fit.
+void TestWindow::wideFontIsNarrowedToFitAtItsHeight()
+{
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFont wide("DejaVu Sans");
+    wide.setPixelSize(pixels);
+    wide.setBold(bold);
+    QCOMPARE(QFontInfo(wide).family(), QString("DejaVu Sans"));
+    const bool fits = TextWidth(wide, text) <= width;
+
+    const QFont fitted = NarrowedToFit(wide, {"А", text}, width);
+    QVERIFY2(TextWidth(fitted, text) <= width,
+             qPrintable(QString("%1 px").arg(TextWidth(fitted, text))));
+    QCOMPARE(fitted.pixelSize(), pixels);
+    QCOMPARE(fitted.bold(), bold);
+    QCOMPARE(fitted == wide, fits);
+}
+
+// Relative luminance and contrast ratio as the WCAG define them.
+static double Luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+static double Contrast(const QColor& a, const QColor& b)
+{
+    const double lighter = std::max(Luminance(a), Luminance(b));
+    const double darker = std::min(Luminance(a), Luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+void TestWindow::textsStayReadableOnAnyDesktop_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::newRow("light") << QPalette(QColor(239, 239, 239));
+    QPalette dark(Qt::white, QColor(53, 53, 53), QColor(80, 80, 80), QColor(20, 20, 20),
+                  QColor(40, 40, 40), Qt::white, Qt::white, QColor(30, 30, 30), QColor(45, 45, 45));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 110, 110));
+    QTest::newRow("dark") << dark;
+}
+
+void TestWindow::textsStayReadableOnAnyDesktop()
+{
+    QFETCH(QPalette, desktop);
+    const auto restore =
+        qScopeGuard([before = QApplication::palette()] { QApplication::setPalette(before); });
+    QApplication::setPalette(desktop);
+    TForm1 form;
+    form.Label3.SetCaption("131");
+    form.Label2.SetEnabled(true);
+    form.Label3.SetEnabled(true);
+    const QColor face = form.Client()->palette().color(QPalette::Window);
+    const struct {
+        const char* text;
+        QWidget* widget;
+        QPalette::ColorRole foreground;
+        QPalette::ColorRole background;
+    } texts[] = {
+        {"cell", form.Edit(1).Widget(), QPalette::Text, QPalette::Base},
+        {"attempts box", form.Edit(76).Widget(), QPalette::Text, QPalette::Base},
+        {"disabled letter", form.Button(1).Widget(), QPalette::ButtonText, QPalette::Button},
+        {"Вверх", form.Start.Widget(), QPalette::ButtonText, QPalette::Button},
+        {"attempts label", form.Label1.Widget(), QPalette::WindowText, QPalette::NoRole},
+        {"congratulation", form.Label2.Widget(), QPalette::WindowText, QPalette::NoRole},
+        {"score", form.Label3.Widget(), QPalette::WindowText, QPalette::NoRole},
+        {"menu bar", form.menuBar(), QPalette::ButtonText, QPalette::Button},
+    };
+    for (const auto& text : texts) {
+        const QPalette& palette = text.widget->palette();
+        const auto group = text.widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        // A label has no background of its own: the form's face shows through.
+        const QColor background =
+            text.background == QPalette::NoRole ? face : palette.color(group, text.background);
+        const double ratio = Contrast(palette.color(group, text.foreground), background);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2:1").arg(text.text).arg(ratio)));
+    }
 }
 
 void TestWindow::everythingStartsEmptyAndOnlyUpIsOffered()

@@ -15,4 +15,7 @@ public:
     void SetOnClick(std::function<void()> handler);
 
     QPushButton* Button() const { return static_cast<QPushButton*>(Widget()); }
+
+    // The width its caption may take: the button's, less the style's frame and margins.
+    int CaptionRoom() const;
 };

@@ -1,19 +1,22 @@
 #include "TForm.h"
 
+#include <QEvent>
 #include <QScrollArea>
-#include <QTimer>
 
 TForm::TForm(const QString& name, const QString& caption, QRect outerBounds)
     : outerBounds_(outerBounds), scroller_(new QScrollArea(this)), client_(new QWidget)
 {
     setObjectName(name);
     setWindowTitle(caption);
+    // The classic colours rather than the desktop's: the design's dark text and
+    // navy must stay readable on a dark theme too.
+    setPalette(ClassicPalette());
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(client_);
     setCentralWidget(scroller_);
-    // Until the window system tells the frame's size, take the outer size as the window's.
+    // Until a window manager reports a frame, the outer size is the window's own.
     move(outerBounds.topLeft());
     resize(outerBounds.size());
 }
@@ -23,16 +26,57 @@ void TForm::SetClientExtent(QSize extent)
     client_->setMinimumSize(extent);
 }
 
-void TForm::showEvent(QShowEvent* event)
+bool TForm::event(QEvent* event)
 {
-    QMainWindow::showEvent(event);
-    if (frameFitted_)
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        FitFrame();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+// The frame is known once the window is shown, or, under a window manager that
+// frames it only then, with the move or resize that follows. Then the window
+// shrinks so that frame and all take the outer size; move() already placed the
+// frame's corner. That is done once: later the size is the player's.
+void TForm::FitFrame()
+{
+    if (frameFitted_ || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isNull())
         return;
     frameFitted_ = true;
-    // The frame is known only once the window is on screen: then shrink the window
-    // so that frame and all take the outer size. move() already places the frame.
-    QTimer::singleShot(0, this, [this] {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        resize(outerBounds_.size() - frame);
-    });
+    resize(outerBounds_.size() - frame);
+}
+
+QPalette ClassicPalette()
+{
+    const QColor face(212, 208, 200); // the classic grey of frames, buttons and forms
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor navy(0, 0, 128);
+    const QColor grey(128, 128, 128);
+    QPalette palette(black, face, white, grey, QColor(160, 160, 160), black, white, white, face);
+    palette.setColor(QPalette::Highlight, navy);
+    palette.setColor(QPalette::HighlightedText, white);
+    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, black);
+    palette.setColor(QPalette::PlaceholderText, grey);
+    palette.setColor(QPalette::Link, navy);
+    palette.setColor(QPalette::LinkVisited, QColor(128, 0, 128));
+    palette.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
+    // Dimmed but still readable: a disabled letter must still be made out.
+    const QColor dimmed(84, 84, 84);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, dimmed);
+    palette.setColor(QPalette::Disabled, QPalette::Base, face);
+    return palette;
 }

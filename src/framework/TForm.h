@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QRect>
 
 class QScrollArea;
@@ -23,11 +24,18 @@ public:
     void Close() { close(); }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void FitFrame();
+
     QRect outerBounds_;
     QScrollArea* scroller_;
     QWidget* client_;
     bool frameFitted_ = false;
 };
+
+// The classic desktop colours every form shows, whatever the desktop's theme: a
+// light grey face, white boxes and black text, each text at least 4.5:1 against
+// its background, disabled text included.
+QPalette ClassicPalette();
