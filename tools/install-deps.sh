@@ -12,6 +12,12 @@ PACKAGES="
     libgl-dev
     libbenchmark-dev
     fonts-liberation
+    fonts-dejavu-core
+    qt6-translations-l10n
+    xvfb
+    openbox
+    x11-utils
+    xdotool
     clang-14
     libclang-rt-14-dev
     python3

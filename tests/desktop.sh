@@ -1,0 +1,62 @@
+#!/bin/sh
+# Sets the scene for the desktop tier and runs it: a virtual X server with the
+# openbox window manager, only the DejaVu fonts visible (a private fontconfig
+# file) and a Russian locale.
+#
+#   tests/desktop.sh <test program> [its arguments]
+#
+# Exits 77, which CTest counts as skipped, only where no Xvfb is installed.
+set -eu
+if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb is not installed: the desktop tier cannot run here"
+    exit 77
+fi
+for command in openbox xprop xwininfo xdotool; do
+    command -v "$command" >/dev/null || {
+        echo "$command is missing: tools/install-deps.sh installs it" >&2
+        exit 1
+    }
+done
+
+work=$(mktemp -d)
+server="" manager=""
+trap 'kill $manager $server 2>/dev/null || true; rm -rf "$work"' EXIT INT TERM
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+waited=0
+until [ -s "$work/display" ]; do
+    kill -0 "$server" 2>/dev/null && [ "$waited" -lt 200 ] || {
+        cat "$work/xvfb.log" >&2
+        exit 1
+    }
+    sleep 0.05
+    waited=$((waited + 1))
+done
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+manager=$!
+waited=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$manager" 2>/dev/null && [ "$waited" -lt 200 ] || {
+        cat "$work/openbox.log" >&2
+        exit 1
+    }
+    sleep 0.05
+    waited=$((waited + 1))
+done
+
+mkdir "$work/fontcache"
+cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$work/fontcache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+CONF
+
+unset LC_ALL LC_MESSAGES LANGUAGE WAYLAND_DISPLAY
+FONTCONFIG_FILE="$work/fonts.conf" LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "$@"

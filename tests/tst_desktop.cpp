@@ -1,0 +1,161 @@
+// The game on a real X server under a real window manager, with only the DejaVu
+// fonts visible and a Russian locale: desktop.sh sets that scene and runs this.
+// The window is checked twice: the installed program from outside, as a desktop
+// sees it, and the same window built in here, as the player reads it.
+#include "Unit1.h"
+#include "WindowTest.h"
+#include "game/Exception.h"
+
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void programWindowIsDressedForTheDesktop();
+    void windowKeepsItsOuterSizeUnderTheWindowManager();
+    void captionsKeepTheirRoomInTheFallbackFont();
+    void standardTextsAreRussian();
+};
+
+// What an X tool prints about a window.
+static QString Ask(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The window's frame on screen: its client area grown by the frame the window
+// manager reports.
+static QRect OuterBounds(const QString& window)
+{
+    const QString info = Ask("xwininfo", {"-id", window});
+    const auto number = [&info](const char* field) {
+        return QRegularExpression(QString(field) + R"(:\s+(-?\d+))")
+            .match(info)
+            .captured(1)
+            .toInt();
+    };
+    const QStringList frame =
+        Ask("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}).section('=', 1).split(',');
+    if (frame.size() != 4)
+        return {};
+    const int left = frame[0].toInt(), right = frame[1].toInt();
+    const int top = frame[2].toInt(), bottom = frame[3].toInt();
+    return QRect(number("Absolute upper-left X") - left, number("Absolute upper-left Y") - top,
+                 number("Width") + left + right, number("Height") + top + bottom);
+}
+
+// The sizes of the window's icon, as the window manager reads them: each image
+// is its width, its height and that many pixels.
+static QList<QSize> IconSizes(const QString& window)
+{
+    const QString icon = Ask("xprop", {"-id", window, "-len", "10000000", "-notype", "-f",
+                                       "_NET_WM_ICON", "32c", "_NET_WM_ICON"});
+    const QStringList numbers = icon.section('=', 1).split(',');
+    QList<QSize> sizes;
+    for (qsizetype at = 0; at + 1 < numbers.size();) {
+        const QSize size(numbers[at].toInt(), numbers[at + 1].toInt());
+        sizes << size;
+        at += 2 + size.width() * size.height();
+    }
+    return sizes;
+}
+
+// The installed game's window: started as a player starts it, found by its process.
+class RunningGame
+{
+public:
+    RunningGame()
+    {
+        game_.setWorkingDirectory(QDir::tempPath());
+        game_.start(BUKVOLAZ_PROGRAM, {});
+    }
+    ~RunningGame()
+    {
+        game_.terminate();
+        game_.waitForFinished();
+    }
+    QString Window() const
+    {
+        return Ask("xdotool",
+                   {"search", "--onlyvisible", "--pid", QString::number(game_.processId())})
+            .trimmed();
+    }
+
+private:
+    QProcess game_;
+};
+
+void TestDesktop::programWindowIsDressedForTheDesktop()
+{
+    RunningGame game;
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = game.Window()).isEmpty(), 10000);
+
+    const QList<QSize> icons = IconSizes(window);
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(icons.contains(QSize(size, size)),
+                 qPrintable(QString("no icon of %1 px").arg(size)));
+
+    // Docks find the menu entry by the window's class.
+    QFile entry(BUKVOLAZ_DESKTOP_ENTRY);
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString entryClass =
+        QRegularExpression("^StartupWMClass=(.+)$", QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(entry.readAll()))
+            .captured(1);
+    QVERIFY(!entryClass.isEmpty());
+    const QString classes = Ask("xprop", {"-id", window, "WM_CLASS"});
+    QCOMPARE(classes.section('"', 3, 3), entryClass);
+}
+
+void TestDesktop::windowKeepsItsOuterSizeUnderTheWindowManager()
+{
+    RunningGame game;
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = game.Window()).isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(OuterBounds(window), QRect(192, 117, 755, 814), 5000);
+
+    // Moved by the player, it keeps its size.
+    Ask("xdotool", {"windowmove", window, "300", "200"});
+    QTRY_VERIFY_WITH_TIMEOUT(OuterBounds(window).topLeft() != QPoint(192, 117), 5000);
+    QCOMPARE(OuterBounds(window).size(), QSize(755, 814));
+}
+
+void TestDesktop::captionsKeepTheirRoomInTheFallbackFont()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(QFontInfo(form.Label1.Widget()->font()).family(), QString("DejaVu Sans"));
+    VerifyCaptionsKeepTheirRoom(form);
+    QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry(), QRect(192, 117, 755, 814), 5000);
+}
+
+void TestDesktop::standardTextsAreRussian()
+{
+    TForm1 form;
+    std::unique_ptr<QMenu> menu(form.Edit(1).Box()->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (action->isVisible() && !action->isSeparator())
+            texts << action->text();
+    QCOMPARE(texts, QStringList({"&Копировать\tCtrl+C", "Выделить всё\tCtrl+A"}));
+
+    // The game's own texts stay as they are.
+    ErrorBoxWatcher watcher;
+    Application->ShowException(EFOpenError("Cannot open file 12.txt"));
+    QCOMPARE(watcher.boxes.size(), 1u);
+    QCOMPARE(watcher.boxes[0].text, QString("Cannot open file 12.txt."));
+    QCOMPARE(watcher.boxes[0].caption, QString("tst_desktop"));
+}
+
+BUKVOLAZ_WINDOW_TEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
