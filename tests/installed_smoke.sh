@@ -43,19 +43,19 @@ click() { # x y: a point on the client area
     xdotool mousemove --sync --window "$window" "$1" "$(($2 + menu_bar))" click 1
 }
 
-# The number of dark pixels in the middle of each cell of the bottom row, the 12-letter
-# one (cells 41×40 at 48 px steps from (24, 392)), one number a line.
+# The number of dark pixels in the middle of each cell of the bottom row, one number a
+# line: the row's 12 cells are 41×40 at 48 px steps from (24, 392).
 bottom_row_ink() {
     import -window "$window" "$shots/shot.png"
-    cell=0
-    while [ "$cell" -lt 12 ]; do
-        convert "$shots/shot.png" -crop "21x20+$((34 + 48 * cell))+$((402 + menu_bar))" +repage \
-            -colorspace Gray -threshold 50% -format '%[fx:round(w*h*(1-mean))]\n' info:
-        cell=$((cell + 1))
-    done
+    convert "$shots/shot.png" -crop "576x40+24+$((392 + menu_bar))" +repage -crop 48x40 +repage \
+        -crop 21x20+10+10 +repage -colorspace Gray -threshold 50% \
+        -format '%[fx:round(w*h*(1-mean))]\n' info:
+}
+windows_shown() {
+    xdotool search --onlyvisible --pid "$game" | wc -l
 }
 
-[ "$(bottom_row_ink | sort -u)" = 0 ] || fail "the bottom row is not empty at start"
+[ "$(bottom_row_ink | tr -d '\n')" = 000000000000 ] || fail "the bottom row is not empty at start"
 
 click 612 600 # «Вверх»
 # The letter keys, row by row: count, left, top (49×49 at 56 px steps).
@@ -69,15 +69,16 @@ for row in "12 24 464" "11 32 520" "9 48 576"; do
     done
 done
 
-# Every letter has been pressed, so the whole word is open: wait for the screen to show it.
+# Every letter has been pressed, so the whole word is open: wait for the screen to show
+# it, or for an error box.
 tries=0
-until bottom_row_ink | awk '$1 < 20 { empty = 1 } END { exit empty }'; do
+until bottom_row_ink | awk '$1 < 20 { empty = 1 } END { exit empty || NR != 12 }'; do
+    [ "$(windows_shown)" -eq 1 ] || fail "the game shows an error box"
     tries=$((tries + 1))
-    [ "$tries" -lt 50 ] || fail "the bottom row shows no word: ink per cell $(bottom_row_ink | tr '\n' ' ')"
+    [ "$tries" -lt 25 ] || fail "the bottom row shows no word: ink per cell $(bottom_row_ink | tr '\n' ' ')"
     sleep 0.2
 done
 
 kill -0 "$game" 2>/dev/null || fail "the game has ended"
-windows=$(xdotool search --onlyvisible --pid "$game" | wc -l)
-[ "$windows" -eq 1 ] || fail "the game shows $windows windows: an error box?"
+[ "$(windows_shown)" -eq 1 ] || fail "the game shows an error box"
 echo "installed_smoke: the installed game drew a word and opened all its letters"
