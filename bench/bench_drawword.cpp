@@ -37,9 +37,9 @@ std::size_t ReadAndScan(const char* name, std::vector<char>& buffer)
 
 // One press of "Вверх" against the floor, side by side: each iteration reads the
 // same list once through the floor and once through the draw, so that both see the
-// same state of a shared machine. The time reported is the draw's; "floor_us" is
-// the floor's time per iteration in microseconds and "ratio" the draw's time over it. Argument: the
-// list's size in bytes, of 12-letter words.
+// same state of a shared machine. The time reported is the draw's, "floor" is the
+// floor's time per iteration, and "ratio" the draw's time over the floor's.
+// Argument: the list's size in bytes, of 12-letter words.
 static void BM_DrawWordVsFloor(benchmark::State& state)
 {
     const auto bytes = static_cast<std::size_t>(state.range(0));

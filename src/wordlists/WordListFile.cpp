@@ -1,6 +1,8 @@
 #include "WordListFile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -9,6 +11,30 @@ namespace
 static_assert(WordListCapacity < std::numeric_limits<std::uint32_t>::max(),
               "a line's start must fit in a mark");
 
+// Where the first CR or LF at or after `from` stands, or the text's size. Eight bytes
+// are tested at a time: a byte that is CR or LF becomes zero when XORed with it, and
+// the exact test for zero bytes sets the top bit of those alone.
+std::size_t FindLineEnd(const char* data, std::size_t from, std::size_t size)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
+    const auto zeroBytes = [](std::uint64_t x) { return ~(((x & Low7) + Low7) | x | Low7); };
+    for (; from + sizeof(std::uint64_t) <= size; from += sizeof(std::uint64_t)) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, data + from, sizeof bytes);
+        const std::uint64_t ends =
+            zeroBytes(bytes ^ (Ones * '\n')) | zeroBytes(bytes ^ (Ones * '\r'));
+        if (ends != 0)
+            return from + static_cast<std::size_t>(std::endian::native == std::endian::little
+                                                       ? std::countr_zero(ends)
+                                                       : std::countl_zero(ends)) /
+                              8;
+    }
+    while (from < size && data[from] != '\r' && data[from] != '\n')
+        ++from;
+    return from;
+}
+
 // Calls line(begin, end) for every line of the text from the one that starts at
 // `begin` on, until it returns false.
 template <typename Line> void ForEachLine(std::string_view text, std::size_t begin, Line line)
@@ -16,9 +42,7 @@ template <typename Line> void ForEachLine(std::string_view text, std::size_t beg
     const char* const data = text.data();
     const std::size_t size = text.size();
     while (begin < size) {
-        std::size_t end = begin;
-        while (end < size && data[end] != '\r' && data[end] != '\n')
-            ++end;
+        const std::size_t end = FindLineEnd(data, begin, size);
         if (!line(begin, end))
             return;
         begin = end + 1;
