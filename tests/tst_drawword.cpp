@@ -387,13 +387,13 @@ void TestDrawWord::listOverCapacityIsRefused()
     QCOMPARE(DrawWord(10, store, random), std::string("AAAAAAAAAA"));
 }
 
-// Files at the capacity made of the smallest lines or of one line: the memory they
-// take follows their size, and each ends in a word or a named error.
+// Files at the capacity made of the smallest lines or of one line each end in a word
+// or a named error; what they cost in time and memory is measured in bench/.
 void TestDrawWord::hugeListsGiveAClearResult_data()
 {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<qsizetype>("lineCount");
+    QTest::addColumn<qsizetype>("lineCount"); // in the store after a draw; 0 when refused
     const auto capacity = static_cast<qsizetype>(WordListCapacity);
     const QString noTerminator = "EWordListError: В списке слов 8.txt нет завершающей строки «.»";
     QTest::newRow("bare LFs") << QByteArray(capacity, '\n') << noTerminator << qsizetype(0);
