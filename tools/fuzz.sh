@@ -11,7 +11,8 @@
 # the script fails.
 set -eu
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+# libFuzzer comes with clang's run-time libraries.
+tools/install-deps.sh clang-14 libclang-rt-14-dev
 seconds=${1:-60}
 build=build/fuzz
 
