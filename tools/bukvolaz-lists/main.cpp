@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace
 {
 
@@ -49,6 +53,10 @@ int Usage(std::string_view problem)
 
 int main(int argc, char* argv[])
 {
+#ifdef _WIN32
+    // The messages are UTF-8; a console shows them so only when told.
+    SetConsoleOutputCP(CP_UTF8);
+#endif
     std::vector<std::string_view> operands;
     bool force = false;
     for (int i = 1; i < argc; ++i) {
