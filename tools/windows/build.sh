@@ -1,0 +1,132 @@
+#!/bin/bash
+# Makes the Windows release, dist/bukvolaz-<version>-windows-x64.zip, on Debian 12 from
+# Debian's own parts: the MinGW-w64 cross compiler and a static Qt cross-built from
+# Debian's qt6-base source, the same version as the host's Qt tools. The static Qt is
+# built once and kept under ~/.cache/bukvolaz, keyed by its version and options.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$(pwd)
+here=$root/tools/windows
+work=$root/build/windows
+mkdir -p "$work"
+
+# --- The cross tools -------------------------------------------------------------------
+# The host's Qt tools (moc, rcc, uic) come with the native build's packages; Qt's source
+# comes through dpkg-dev; icoutils makes the program's Windows icon.
+tools/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev icoutils zip
+
+# --- A static Qt for Windows, built once -----------------------------------------------
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# Qt's own examples and tests are not built, nor the modules and features the game does
+# not use. With OpenGL off, dynamicgl must go too or the Windows platform plugin does not
+# compile, and direct2d would only add a second platform plugin. Without direct2d, Qt Gui
+# leaves out the DirectWrite font database that the plugin still asks for when
+# directwrite3 is on: fonts come through GDI, which also draws "MS Sans Serif" best.
+# Debian's source drops the Wintab headers, hence no tablet events.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_opengl=OFF
+    -DFEATURE_dynamicgl=OFF
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_icu=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF
+    -DFEATURE_tabletevent=OFF
+)
+qt_key=$(printf '%s\n' "${qt_options[@]}" | cat - "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -c1-12)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/bukvolaz
+qt_prefix=$cache/qt-${qt_version}-mingw64-static-$qt_key
+
+if [ ! -f "$qt_prefix/.complete" ]; then
+    # Debian's source of the host's qt6-base, through a source list of our own so that
+    # the system's package lists are left alone.
+    apt_dir=$work/apt
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts"
+    cat >"$apt_dir/sources.list" <<EOF
+deb-src http://deb.debian.org/debian bookworm main
+deb-src http://deb.debian.org/debian bookworm-updates main
+deb-src http://deb.debian.org/debian-security bookworm-security main
+EOF
+    apt_own=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts="$apt_dir/parts"
+        -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache")
+    qt_source=$work/qt-source
+    if [ ! -f "$qt_source/.complete-$qt_version" ]; then
+        rm -rf "$qt_source" && mkdir -p "$qt_source"
+        apt-get "${apt_own[@]}" update -q
+        (cd "$qt_source" && apt-get "${apt_own[@]}" source -q "qt6-base=$qt_version")
+        touch "$qt_source/.complete-$qt_version"
+    fi
+    qt_tree=$(find "$qt_source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+
+    qt_build=$work/qt-build
+    rm -rf "$qt_build" "$qt_prefix"
+    start=$(date +%s)
+    # Lowest priority: the long build must not slow anything else on the machine.
+    nice -n 19 cmake -S "$qt_tree" -B "$qt_build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+        "${qt_options[@]}"
+    nice -n 19 cmake --build "$qt_build" -j 2
+    cmake --install "$qt_build"
+    # Its licences go with every program linked against it: Qt's own, and Debian's
+    # record of Qt and all the code it bundles.
+    mkdir -p "$qt_prefix/licenses"
+    cp "$qt_tree/LICENSES/LGPL-3.0-only.txt" "$qt_tree/LICENSES/GPL-3.0-only.txt" "$qt_prefix/licenses/"
+    cp "$qt_tree/debian/copyright" "$qt_prefix/licenses/qt6-base-copyright.txt"
+    # Marked only when whole, so that an interrupted build is never taken for a cache.
+    touch "$qt_prefix/.complete"
+    echo "Static Qt for Windows built in $(($(date +%s) - start)) s: $qt_prefix"
+fi
+
+# --- The game, the list tool and the test programs ---------------------------------------
+# Linked with -static, the programs need only Windows' own DLLs. The tests run under Wine
+# (tools/windows/test.sh) through CTest's emulator.
+game_build=$work/game
+cmake -S . -B "$game_build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+    -DCMAKE_PREFIX_PATH="$qt_prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_EXE_LINKER_FLAGS=-static \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine.sh"
+cmake --build "$game_build" -j 2
+
+# --- The zip -------------------------------------------------------------------------------
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$game_build/CMakeCache.txt")
+name=bukvolaz-$version-windows-x64
+stage=$work/dist/$name
+rm -rf "$work/dist" && mkdir -p "$stage/licenses"
+x86_64-w64-mingw32-strip -o "$stage/bukvolaz.exe" "$game_build/bukvolaz.exe"
+x86_64-w64-mingw32-strip -o "$stage/bukvolaz-lists.exe" "$game_build/bukvolaz-lists.exe"
+cp data/[0-9]*.txt "$stage/"
+# A note for players in Windows' own terms: UTF-8 with a byte-order mark, CR LF.
+{ printf '\357\273\277' && sed 's/$/\r/' "$here/readme-ru.txt"; } >"$stage/ПРОЧТИ.txt"
+# The game's licence, the lists' licences, and those of what is linked into the programs:
+# Qt with the code it bundles, and the MinGW-w64 runtime.
+cp LICENSE "$stage/licenses/LICENSE.txt"
+cp data/LICENSE-*.txt "$qt_prefix"/licenses/* "$stage/licenses/"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64-copyright.txt"
+
+mkdir -p dist
+rm -f "dist/$name.zip"
+# Names stored as UTF-8 and flagged so, for Windows' own zip folders.
+(cd "$work/dist" && zip -q -r -X -UN=UTF8 "$root/dist/$name.zip" "$name")
+echo "Made dist/$name.zip ($(du -k "dist/$name.zip" | cut -f1) KiB)"

@@ -1,0 +1,12 @@
+#!/bin/bash
+# Tests the Windows build of tools/windows/build.sh under Wine: the whole test suite on
+# Qt's offscreen platform, then the release folder played on a virtual X screen.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+# Wine's own fonts hold "MS Sans Serif", the font the window is designed in.
+tools/install-deps.sh xvfb xdotool xclip imagemagick fonts-wine
+
+# The Wine prefix is made once, before the tests start in parallel.
+tools/windows/wine.sh wineboot --init
+ctest --test-dir build/windows/game --output-on-failure -j 2
+tools/windows/smoke.sh build/windows/dist/bukvolaz-*-windows-x64
