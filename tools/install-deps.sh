@@ -18,8 +18,6 @@ PACKAGES="
     openbox
     x11-utils
     xdotool
-    clang-14
-    libclang-rt-14-dev
     python3
     $*
 "
