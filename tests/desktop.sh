@@ -21,31 +21,32 @@ done
 work=$(mktemp -d)
 server="" manager=""
 trap 'kill $manager $server 2>/dev/null || true; rm -rf "$work"' EXIT INT TERM
+
+# Waits up to ten seconds for a condition while the process <pid> still runs; on
+# failure shows the process's log and gives up.
+wait_for() { # <pid> <log> <condition...>
+    pid=$1 log=$2 waited=0
+    shift 2
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 200 ] || {
+            cat "$log" >&2
+            exit 1
+        }
+        sleep 0.05
+        waited=$((waited + 1))
+    done
+}
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
-waited=0
-until [ -s "$work/display" ]; do
-    kill -0 "$server" 2>/dev/null && [ "$waited" -lt 200 ] || {
-        cat "$work/xvfb.log" >&2
-        exit 1
-    }
-    sleep 0.05
-    waited=$((waited + 1))
-done
+wait_for "$server" "$work/xvfb.log" test -s "$work/display"
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 manager=$!
-waited=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    kill -0 "$manager" 2>/dev/null && [ "$waited" -lt 200 ] || {
-        cat "$work/openbox.log" >&2
-        exit 1
-    }
-    sleep 0.05
-    waited=$((waited + 1))
-done
+wait_for "$manager" "$work/openbox.log" window_manager_running
 
 mkdir "$work/fontcache"
 cat >"$work/fonts.conf" <<CONF
