@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -125,11 +126,11 @@ template <typename Buffer> void ResizeOrRefuse(Buffer& buffer, std::size_t size)
         throw TooLarge();
     }
 }
-template void ResizeOrRefuse(std::vector<char>&, std::size_t);
+template void ResizeOrRefuse(std::string&, std::size_t);
 template void ResizeOrRefuse(std::vector<std::uint32_t>&, std::size_t);
 
 std::size_t ReadRegularFile(const std::filesystem::path& path, const std::string& shownName,
-                            std::vector<char>& buffer)
+                            std::string& buffer)
 {
     const auto cannotOpen = [&shownName] { return EFOpenError("Cannot open file " + shownName); };
     ListFile file(path);

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 // The largest file a list is read from, 16 MiB: some hundred times the largest
 // dictionary of words up to 12 letters, so only a wrong or damaged file reaches it.
@@ -18,7 +17,7 @@ inline constexpr std::size_t WordListCapacity = 16u << 20;
 //
 // This is the one place that opens and reads a file through the platform's API.
 std::size_t ReadRegularFile(const std::filesystem::path& path, const std::string& shownName,
-                            std::vector<char>& buffer);
+                            std::string& buffer);
 
 // Resizes a buffer, refusing with EInvalidOperation, as for a file over capacity,
 // when the memory cannot be had.

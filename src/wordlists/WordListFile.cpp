@@ -138,7 +138,7 @@ std::vector<std::string_view> SplitLines(std::string_view bytes)
 
 std::string ReadWordListFile(const std::filesystem::path& path, const std::string& shownName)
 {
-    std::vector<char> buffer;
-    const std::size_t size = ReadRegularFile(path, shownName, buffer);
-    return std::string(buffer.data(), size);
+    std::string bytes;
+    bytes.resize(ReadRegularFile(path, shownName, bytes));
+    return bytes;
 }

@@ -40,7 +40,7 @@ private:
     std::string_view Text() const { return {bytes_.data(), size_}; }
 
     // Both only grow: a text read later into the same object reuses them.
-    std::vector<char> bytes_; // the text is its first size_ bytes
+    std::string bytes_; // the text is its first size_ bytes
     std::vector<std::uint32_t> marks_;
     std::size_t size_ = 0;
     std::size_t count_ = 0;
