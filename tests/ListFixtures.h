@@ -32,3 +32,9 @@ inline QByteArray ReadTestFile(const QDir& folder, const QString& name)
     QFile file(folder.filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A file in the folder as the list tool names it in its messages.
+inline QString ShownFilePath(const QDir& folder, const QString& name)
+{
+    return QDir::toNativeSeparators(folder.filePath(name));
+}

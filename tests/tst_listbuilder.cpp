@@ -164,9 +164,10 @@ void TestListBuilder::existingFileIsReplacedOnlyWhenBuiltHere()
     QCOMPARE(ReadTestFile(dir, "4.txt") != existing, replacedWithoutForce);
     // Nothing is written unless everything can be.
     QCOMPARE(dir.exists("3.txt"), replacedWithoutForce);
+    const QString reported = QString::fromStdString(faults.str());
     if (!replacedWithoutForce)
-        QVERIFY(
-            QString::fromStdString(faults.str()).contains(dir.filePath("4.txt") + ": ошибка: "));
+        QVERIFY2(reported.contains(ShownFilePath(dir, "4.txt") + ": ошибка: "),
+                 qPrintable(reported));
 
     QCOMPARE(RunBuild(source, dir.path().toStdString(), true, out, faults), 0);
     QVERIFY(IsBuiltList(ReadTestFile(dir, "4.txt").toStdString()));
@@ -184,7 +185,8 @@ void TestListBuilder::lengthWithoutWordsWritesNothing()
                       faults),
              1);
 
-    QVERIFY(QString::fromStdString(faults.str()).contains(dir.filePath("12.txt") + ": ошибка: "));
+    const QString reported = QString::fromStdString(faults.str());
+    QVERIFY2(reported.contains(ShownFilePath(dir, "12.txt") + ": ошибка: "), qPrintable(reported));
     for (int length = MinRowLength; length <= MaxRowLength; ++length)
         QVERIFY(!dir.exists(ListName(length)));
 }

@@ -175,7 +175,7 @@ void TestListChecker::checkingABrokenFolderNamesFileAndLine()
     QCOMPARE(RunCheck(dir.path().toStdString(), out, faults), 1);
 
     const QString reported = QString::fromStdString(faults.str());
-    const QString seven = dir.filePath("7.txt"), nine = dir.filePath("9.txt");
+    const QString seven = ShownFilePath(dir, "7.txt"), nine = ShownFilePath(dir, "9.txt");
     QVERIFY2(reported.contains(seven + ":1: ошибка: "), qPrintable(reported));
     QVERIFY2(reported.contains(seven + ":3: ошибка: "), qPrintable(reported));
     QVERIFY2(reported.contains(seven + ":3: предупреждение: "), qPrintable(reported));

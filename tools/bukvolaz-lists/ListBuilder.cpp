@@ -98,20 +98,20 @@ int RunBuild(const std::filesystem::path& source, const std::filesystem::path& f
     try {
         words = ReadSourceWords(ReadInputFile(source));
     } catch (const Exception& error) {
-        faults << source.string() << ": ошибка: " << error.Message() << '\n';
+        faults << ShownPath(source) << ": ошибка: " << error.Message() << '\n';
         return 1;
     }
     for (const SourceLine& line : words.Dropped)
-        faults << source.string() << ':' << line.Line << ": предупреждение: " << line.Message
+        faults << ShownPath(source) << ':' << line.Line << ": предупреждение: " << line.Message
                << '\n';
     for (const SourceLine& line : words.Errors)
-        faults << source.string() << ':' << line.Line << ": ошибка: " << line.Message << '\n';
+        faults << ShownPath(source) << ':' << line.Line << ": ошибка: " << line.Message << '\n';
     bool canWrite = words.Errors.empty();
 
     for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
         const std::filesystem::path target = folder / WordListName(rowLength);
         if (words.OfLength(rowLength).empty()) {
-            faults << target.string() << ": ошибка: в " << source.string()
+            faults << ShownPath(target) << ": ошибка: в " << ShownPath(source)
                    << " нет ни одного слова длины " << rowLength << '\n';
             canWrite = false;
         }
@@ -124,7 +124,7 @@ int RunBuild(const std::filesystem::path& source, const std::filesystem::path& f
                 // Unreadable, so certainly not a list this tool wrote.
             }
             if (!IsBuiltList(current)) {
-                faults << target.string()
+                faults << ShownPath(target)
                        << ": ошибка: файл уже есть, и записан он не этой программой (или изменён "
                           "после неё); чтобы заменить его, добавьте --force\n";
                 canWrite = false;
@@ -142,10 +142,10 @@ int RunBuild(const std::filesystem::path& source, const std::filesystem::path& f
         const std::filesystem::path target = folder / WordListName(rowLength);
         const std::set<std::string>& list = words.OfLength(rowLength);
         if (!WriteFile(target, RenderList(list))) {
-            faults << target.string() << ": ошибка: файл не удалось записать\n";
+            faults << ShownPath(target) << ": ошибка: файл не удалось записать\n";
             return 1;
         }
-        out << target.string() << ": записан, слов в игре: " << list.size() << '\n';
+        out << ShownPath(target) << ": записан, слов в игре: " << list.size() << '\n';
     }
     if (words.Repeats > 0)
         out << "Повторов убрано: " << words.Repeats << '\n';

@@ -169,10 +169,11 @@ int RunCheck(const std::filesystem::path& folder, std::ostream& out, std::ostrea
 {
     bool anyErrors = false;
     for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
-        const std::string file = (folder / WordListName(rowLength)).string();
+        const std::filesystem::path path = folder / WordListName(rowLength);
+        const std::string file = ShownPath(path);
         ListCheck check;
         try {
-            check = CheckList(ReadInputFile(file), rowLength);
+            check = CheckList(ReadInputFile(path), rowLength);
         } catch (const Exception& error) {
             check.Faults.push_back({0, ListFaultKind::CannotRead, error.Message()});
         }

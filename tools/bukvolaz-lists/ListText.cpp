@@ -21,6 +21,12 @@ std::string ShownText(std::string_view win1251)
                                      : text.toStdString();
 }
 
+std::string ShownPath(const std::filesystem::path& path)
+{
+    const std::u8string shown = std::filesystem::path(path).make_preferred().u8string();
+    return {shown.begin(), shown.end()};
+}
+
 bool HasNonAscii(std::string_view bytes)
 {
     return std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
@@ -38,7 +44,7 @@ std::optional<QString> DecodeUtf8(std::string_view bytes)
 std::string ReadInputFile(const std::filesystem::path& path)
 {
     try {
-        return ReadWordListFile(path, path.string());
+        return ReadWordListFile(path, ShownPath(path));
     } catch (const EFOpenError&) {
         throw Exception("файл не открывается: его нет, или его нельзя читать");
     } catch (const EInvalidOperation&) {

@@ -13,6 +13,9 @@
 // A Windows-1251 text as it is shown in a message: UTF-8, cut short when long.
 std::string ShownText(std::string_view win1251);
 
+// A file's path as it is shown in a message: UTF-8, with the system's own separators.
+std::string ShownPath(const std::filesystem::path& path);
+
 bool HasNonAscii(std::string_view bytes);
 
 // The text of valid UTF-8 bytes, or nothing when they are not valid UTF-8.
