@@ -8,5 +8,10 @@ tools/install-deps.sh xvfb xdotool xclip imagemagick fonts-wine
 
 # The Wine prefix is made once, before the tests start in parallel.
 tools/windows/wine.sh wineboot --init
-ctest --test-dir build/windows/game --output-on-failure -j 2
+# Qt's offscreen platform on Windows reads fonts from one folder, not the system's: there
+# it finds the same fonts as the tests on Linux.
+fonts=build/windows/fonts
+rm -rf "$fonts" && mkdir -p "$fonts"
+ln -s /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/liberation/*.ttf "$fonts/"
+QT_QPA_FONTDIR="Z:$(pwd)/$fonts" ctest --test-dir build/windows/game --output-on-failure -j 2
 tools/windows/smoke.sh build/windows/dist/bukvolaz-*-windows-x64
