@@ -12,12 +12,24 @@ here=$(cd "$(dirname "$0")" && pwd)
 release=$(cd "$1" && pwd)
 work=$(mktemp -d)
 wine_pid=""
-trap 'kill "$xvfb" 2>/dev/null; [ -z "$wine_pid" ] || kill "$wine_pid" 2>/dev/null; rm -rf "$work"' EXIT
+xvfb=""
+# Wine's session ends before the screen it shows on.
+end_wine_session() {
+    "$here/wine.sh" wineserver --kill 2>/dev/null || true # fails when none is running
+    "$here/wine.sh" wineserver --wait
+}
+trap 'end_wine_session; [ -z "$xvfb" ] || kill "$xvfb"; rm -rf "$work"' EXIT
 
 fail() {
     echo "smoke: $*" >&2
     exit 1
 }
+
+# The game as a player starts it: on Windows' own platform, whatever the caller's Qt uses,
+# in a Wine session of its own. A session left from runs without an X screen, such as the
+# test suite's, would keep the game's windows off this one.
+unset QT_QPA_PLATFORM
+end_wine_session
 
 # The window is 755 × 814 at (192, 117): the screen must hold it whole.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -76,17 +88,22 @@ echo "smoke: window \"Букволаз\" after $((($(date +%s%N) - start) / 1000
 sleep 1 # let it paint
 
 # Where the layout's origin lies on the screen: below the title and the menu bar, whose
-# heights the layout does not fix. Found from the top row's first cell, the first white
-# of the window from above and from the left, inside the cell's frame of at most 2
-# pixels; the checks below allow for a few pixels either way.
+# heights the layout does not fix. Found from the top row's first cell: its white inside
+# is the first white that follows the form's grey (the menu bar may be white too), from
+# above and from the left, inside the cell's frame of at most 2 pixels; the checks below
+# allow for a few pixels either way.
+first_white_inside() { # <screenshot> <crop geometry>: offset along a line of one pixel
+    convert "$1" -crop "$2" +repage -depth 8 txt:- |
+        awk -F'[,:]' 'NR > 1 && !/#FFFFFF/ { left = 1 }
+            NR > 1 && /#FFFFFF/ && left && found == "" { found = ($2 + $1) }
+            END { print found }'
+}
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 import -window root "$work/start.png"
-white_y=$(convert "$work/start.png" -crop "1x300+$((X + 24 + 48 * 2 + 20))+$Y" +repage -depth 8 txt:- |
-    awk -F'[,:]' '/#FFFFFF/ { print $2; exit }')
+white_y=$(first_white_inside "$work/start.png" "1x300+$((X + 24 + 48 * 2 + 20))+$Y")
 [ -n "$white_y" ] || fail "cannot find the top row of cells"
 origin_y=$((Y + white_y - 32 - 2))
-white_x=$(convert "$work/start.png" -crop "300x1+$X+$((origin_y + 32 + 20))" +repage -depth 8 txt:- |
-    awk -F'[,:]' '/#FFFFFF/ { print $1; exit }')
+white_x=$(first_white_inside "$work/start.png" "300x1+$X+$((origin_y + 32 + 20))")
 [ -n "$white_x" ] || fail "cannot find the first cell of the top row"
 origin_x=$((X + white_x - 24 - 2))
 echo "smoke: layout origin at ($origin_x, $origin_y), window at ($X, $Y)"
