@@ -100,6 +100,8 @@ fi
 # Linked with -static, the programs need only Windows' own DLLs. The tests run under Wine
 # (tools/windows/test.sh) through CTest's emulator.
 game_build=$work/game
+# A build made against another Qt starts afresh: CMake would keep finding the old one.
+grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$qt_prefix" "$game_build/CMakeCache.txt" 2>/dev/null || rm -rf "$game_build"
 cmake -S . -B "$game_build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt_prefix" \
@@ -118,7 +120,7 @@ x86_64-w64-mingw32-strip -o "$stage/bukvolaz.exe" "$game_build/bukvolaz.exe"
 x86_64-w64-mingw32-strip -o "$stage/bukvolaz-lists.exe" "$game_build/bukvolaz-lists.exe"
 cp data/[0-9]*.txt "$stage/"
 # A note for players in Windows' own terms: UTF-8 with a byte-order mark, CR LF.
-{ printf '\357\273\277' && sed 's/$/\r/' "$here/readme-ru.txt"; } >"$stage/ПРОЧТИ.txt"
+{ printf '\357\273\277' && sed "s/@QT_VERSION@/$qt_version/; s/\$/\r/" "$here/readme-ru.txt"; } >"$stage/ПРОЧТИ.txt"
 # The game's licence, the lists' licences, and those of what is linked into the programs:
 # Qt with the code it bundles, and the MinGW-w64 runtime.
 cp LICENSE "$stage/licenses/LICENSE.txt"
