@@ -1,5 +1,6 @@
 #!/bin/bash
 # Plays the Windows build as a player would, under Wine on a virtual X screen:
+#  0. bukvolaz.exe carries the game's icon for Explorer, from 16 to 256 pixels;
 #  1. in a folder with the bundled lists, the window "Букволаз" comes up;
 #  2. "Вверх" and then every letter reveal the whole bottom row, read back from
 #     screenshots, while the row above stays empty;
@@ -76,6 +77,13 @@ cell_colours() { # <screenshot> <row length> <position>
     convert "$1" -crop "29x28+$((origin_x + $(cell_x "$3") + 6))+$((origin_y + $(row_y "$2") + 6))" \
         -format %k info:
 }
+
+# --- 0. The icon ----------------------------------------------------------------------------
+# Explorer shows a program's first icon group.
+wrestool -x --type=group_icon "$release/bukvolaz.exe" >"$work/bukvolaz.ico"
+sizes=$(icotool -l "$work/bukvolaz.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | paste -sd ' ')
+[ "$sizes" = "16 24 32 48 64 128 256" ] || fail "the program's icon has the sizes: $sizes"
+echo "smoke: the program's icon, $sizes px"
 
 # --- 1. The window comes up --------------------------------------------------------------
 play=$work/play

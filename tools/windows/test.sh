@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 # Wine's own fonts hold "MS Sans Serif", the font the window is designed in.
-tools/install-deps.sh xvfb xdotool xclip imagemagick fonts-wine
+tools/install-deps.sh xvfb xdotool xclip imagemagick icoutils fonts-wine
 
 # The Wine prefix is made once, before the tests start in parallel.
 tools/windows/wine.sh wineboot --init
