@@ -129,6 +129,6 @@ cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64-copy
 
 mkdir -p dist
 rm -f "dist/$name.zip"
-# Names stored as UTF-8 and flagged so, for Windows' own zip folders.
-(cd "$work/dist" && zip -q -r -X -UN=UTF8 "$root/dist/$name.zip" "$name")
+# Names stored as UTF-8 and flagged so, for Windows' own zip folders; in a fixed order.
+(cd "$work/dist" && find "$name" | LC_ALL=C sort | zip -q -X -UN=UTF8 -@ "$root/dist/$name.zip")
 echo "Made dist/$name.zip ($(du -k "dist/$name.zip" | cut -f1) KiB)"
