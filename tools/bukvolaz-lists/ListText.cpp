@@ -27,6 +27,15 @@ std::string ShownPath(const std::filesystem::path& path)
     return {shown.begin(), shown.end()};
 }
 
+std::filesystem::path PathFromArgument(std::string_view argument)
+{
+#ifdef _WIN32
+    return std::u8string_view(reinterpret_cast<const char8_t*>(argument.data()), argument.size());
+#else
+    return argument;
+#endif
+}
+
 bool HasNonAscii(std::string_view bytes)
 {
     return std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });

@@ -16,6 +16,9 @@ std::string ShownText(std::string_view win1251);
 // A file's path as it is shown in a message: UTF-8, with the system's own separators.
 std::string ShownPath(const std::filesystem::path& path);
 
+// A path given as an argument: UTF-8 on Windows, the name's own bytes elsewhere.
+std::filesystem::path PathFromArgument(std::string_view argument);
+
 bool HasNonAscii(std::string_view bytes);
 
 // The text of valid UTF-8 bytes, or nothing when they are not valid UTF-8.

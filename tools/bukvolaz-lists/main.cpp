@@ -2,13 +2,19 @@
 
 #include "ListBuilder.h"
 #include "ListChecker.h"
+#include "ListText.h"
 
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #ifdef _WIN32
+#include <QString>
+
 #include <windows.h>
+
+#include <shellapi.h>
 #endif
 
 namespace
@@ -49,6 +55,23 @@ int Usage(std::string_view problem)
     return UsageError;
 }
 
+// The arguments, in UTF-8 on Windows: there the narrow ones come in the ANSI code page,
+// which may not hold a folder's name, while the wide command line holds every name.
+std::vector<std::string> CommandLineArguments(int argc, char* argv[])
+{
+#ifdef _WIN32
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        std::vector<std::string> arguments;
+        for (int i = 0; i < count; ++i)
+            arguments.push_back(QString::fromWCharArray(wide[i]).toStdString());
+        LocalFree(wide);
+        return arguments;
+    }
+#endif
+    return {argv, argv + argc};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -57,10 +80,11 @@ int main(int argc, char* argv[])
     // The messages are UTF-8; a console shows them so only when told.
     SetConsoleOutputCP(CP_UTF8);
 #endif
+    const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
     std::vector<std::string_view> operands;
     bool force = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
         if (argument == "-h" || argument == "--help") {
             std::cout << Help;
             return 0;
@@ -86,12 +110,14 @@ int main(int argc, char* argv[])
             return Usage("--force бывает только у команды build");
         if (paths.size() > 1)
             return Usage("check проверяет одну папку");
-        return RunCheck(paths.empty() ? "." : paths[0], std::cout, std::cerr);
+        return RunCheck(PathFromArgument(paths.empty() ? "." : paths[0]), std::cout, std::cerr);
     }
     if (command == "build") {
         if (paths.empty() || paths.size() > 2)
             return Usage("build ждёт источник и, может быть, папку");
-        return RunBuild(paths[0], paths.size() > 1 ? paths[1] : ".", force, std::cout, std::cerr);
+        return RunBuild(PathFromArgument(paths[0]),
+                        PathFromArgument(paths.size() > 1 ? paths[1] : "."), force, std::cout,
+                        std::cerr);
     }
     return Usage("неизвестная команда " + std::string(command) + ": бывают check и build");
 }
