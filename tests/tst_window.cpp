@@ -31,6 +31,8 @@ private slots:
     void wideFontIsNarrowedToFitAtItsHeight();
     void textsStayReadableOnAnyDesktop_data();
     void textsStayReadableOnAnyDesktop();
+    void qtTextsComeInTheLocalesLanguage_data();
+    void qtTextsComeInTheLocalesLanguage();
     void everythingStartsEmptyAndOnlyUpIsOffered();
     void menuOffersNewGameAndExit();
     void tabVisitsTheControlsInDesignOrder();
@@ -294,6 +296,29 @@ void TestWindow::textsStayReadableOnAnyDesktop()
         const double ratio = Contrast(palette.color(group, text.foreground), background);
         QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2:1").arg(text.text).arg(ratio)));
     }
+}
+
+void TestWindow::qtTextsComeInTheLocalesLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << true << "&Копировать";
+    // Qt has no texts in Zulu: nothing is translated, so they stay in English.
+    QTest::newRow("without a translation")
+        << QLocale(QLocale::Zulu, QLocale::SouthAfrica) << false << "";
+}
+
+// Qt's own texts (a cell's context menu) speak the player's language, wherever the
+// program runs: Qt's translations come from its installation or from the program.
+void TestWindow::qtTextsComeInTheLocalesLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, found);
+    QFETCH(QString, copy);
+    QTranslator translator;
+    QCOMPARE(LoadQtTexts(translator, locale), found);
+    QCOMPARE(translator.translate("QLineEdit", "&Copy"), copy);
 }
 
 void TestWindow::everythingStartsEmptyAndOnlyUpIsOffered()

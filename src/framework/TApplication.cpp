@@ -22,7 +22,7 @@ TApplication::TApplication(int& argc, char** argv)
     // Qt's own texts (the error box's button, a box's context menu) in the user's
     // language, as the desktop's controls speak it. Without a translation they stay
     // in English; the game's own texts are Russian either way.
-    if (qtTexts_.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (LoadQtTexts(qtTexts_, QLocale()))
         QCoreApplication::installTranslator(&qtTexts_);
     Application = this;
 }
@@ -47,6 +47,15 @@ void TApplication::ShowException(const std::exception& error) const
     QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+}
+
+bool LoadQtTexts(QTranslator& translator, const QLocale& locale)
+{
+    for (const QString& folder :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/translations")})
+        if (translator.load(locale, "qtbase", "_", folder))
+            return true;
+    return false;
 }
 
 QIcon ProgramIcon()

@@ -99,6 +99,9 @@ fi
 # --- The game, the list tool and the test programs ---------------------------------------
 # Linked with -static, the programs need only Windows' own DLLs. The tests run under Wine
 # (tools/windows/test.sh) through CTest's emulator.
+# Qt's own texts in Russian, the game's language, come built in from the host's Qt
+# translations, the same version: there is no Qt installation beside the program.
+qt_translations=/usr/share/qt6/translations
 game_build=$work/game
 # A build made against another Qt starts afresh: CMake would keep finding the old one.
 grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$qt_prefix" "$game_build/CMakeCache.txt" 2>/dev/null || rm -rf "$game_build"
@@ -108,6 +111,7 @@ cmake -S . -B "$game_build" -G Ninja \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_EXE_LINKER_FLAGS=-static \
+    -DBUKVOLAZ_QT_TRANSLATIONS="$qt_translations/qtbase_ru.qm" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine.sh"
 cmake --build "$game_build" -j 2
 
@@ -122,10 +126,11 @@ cp data/[0-9]*.txt "$stage/"
 # A note for players in Windows' own terms: UTF-8 with a byte-order mark, CR LF.
 { printf '\357\273\277' && sed "s/@QT_VERSION@/$qt_version/; s/\$/\r/" "$here/readme-ru.txt"; } >"$stage/ПРОЧТИ.txt"
 # The game's licence, the lists' licences, and those of what is linked into the programs:
-# Qt with the code it bundles, and the MinGW-w64 runtime.
+# Qt with the code it bundles, Qt's translations, and the MinGW-w64 runtime.
 cp LICENSE "$stage/licenses/LICENSE.txt"
 cp data/LICENSE-*.txt "$qt_prefix"/licenses/* "$stage/licenses/"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64-copyright.txt"
+cp /usr/share/doc/qt6-translations-l10n/copyright "$stage/licenses/qt6-translations-copyright.txt"
 
 mkdir -p dist
 rm -f "dist/$name.zip"
