@@ -94,24 +94,24 @@ bool IsBuiltList(std::string_view bytes)
 int RunBuild(const std::filesystem::path& source, const std::filesystem::path& folder, bool force,
              std::ostream& out, std::ostream& faults)
 {
+    const std::string sourceName = ShownPath(source);
     SourceWords words;
     try {
         words = ReadSourceWords(ReadInputFile(source));
     } catch (const Exception& error) {
-        faults << ShownPath(source) << ": ошибка: " << error.Message() << '\n';
+        faults << sourceName << ": ошибка: " << error.Message() << '\n';
         return 1;
     }
     for (const SourceLine& line : words.Dropped)
-        faults << ShownPath(source) << ':' << line.Line << ": предупреждение: " << line.Message
-               << '\n';
+        faults << sourceName << ':' << line.Line << ": предупреждение: " << line.Message << '\n';
     for (const SourceLine& line : words.Errors)
-        faults << ShownPath(source) << ':' << line.Line << ": ошибка: " << line.Message << '\n';
+        faults << sourceName << ':' << line.Line << ": ошибка: " << line.Message << '\n';
     bool canWrite = words.Errors.empty();
 
     for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
         const std::filesystem::path target = folder / WordListName(rowLength);
         if (words.OfLength(rowLength).empty()) {
-            faults << ShownPath(target) << ": ошибка: в " << ShownPath(source)
+            faults << ShownPath(target) << ": ошибка: в " << sourceName
                    << " нет ни одного слова длины " << rowLength << '\n';
             canWrite = false;
         }

@@ -99,19 +99,18 @@ fi
 # --- The game, the list tool and the test programs ---------------------------------------
 # Linked with -static, the programs need only Windows' own DLLs. The tests run under Wine
 # (tools/windows/test.sh) through CTest's emulator.
-# Qt's own texts in Russian, the game's language, come built in from the host's Qt
-# translations, the same version: there is no Qt installation beside the program.
-qt_translations=/usr/share/qt6/translations
 game_build=$work/game
 # A build made against another Qt starts afresh: CMake would keep finding the old one.
 grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$qt_prefix" "$game_build/CMakeCache.txt" 2>/dev/null || rm -rf "$game_build"
+# Qt's own texts in Russian, the game's language, come built in from the host's Qt
+# translations, the same version: there is no Qt installation beside the program.
 cmake -S . -B "$game_build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_EXE_LINKER_FLAGS=-static \
-    -DBUKVOLAZ_QT_TRANSLATIONS="$qt_translations/qtbase_ru.qm" \
+    -DBUKVOLAZ_QT_TRANSLATIONS=/usr/share/qt6/translations/qtbase_ru.qm \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine.sh"
 cmake --build "$game_build" -j 2
 
