@@ -22,7 +22,9 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # compile, and direct2d would only add a second platform plugin. Without direct2d, Qt Gui
 # leaves out the DirectWrite font database that the plugin still asks for when
 # directwrite3 is on: fonts come through GDI, which also draws "MS Sans Serif" best.
-# Debian's source drops the Wintab headers, hence no tablet events.
+# Debian's source drops the Wintab headers, hence no tablet events. A relocatable Qt finds
+# its files from the program's place instead of a prefix written into QtCore, so the
+# cache's path under the user's home never reaches the program.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
@@ -49,6 +51,7 @@ qt_options=(
     -DFEATURE_direct2d=OFF
     -DFEATURE_directwrite3=OFF
     -DFEATURE_tabletevent=OFF
+    -DFEATURE_relocatable=ON
 )
 qt_key=$(printf '%s\n' "${qt_options[@]}" | cat - "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/bukvolaz
@@ -78,11 +81,15 @@ EOF
     qt_build=$work/qt-build
     rm -rf "$qt_build" "$qt_prefix"
     start=$(date +%s)
+    # Source and build folders are written into the objects under fixed names, so that Qt
+    # builds the same wherever its source was unpacked.
+    qt_path_map="-ffile-prefix-map=$qt_tree=/qt6-base -ffile-prefix-map=$qt_build=/qt-build"
     # Lowest priority: the long build must not slow anything else on the machine.
     nice -n 19 cmake -S "$qt_tree" -B "$qt_build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+        -DCMAKE_C_FLAGS="$qt_path_map" -DCMAKE_CXX_FLAGS="$qt_path_map" \
         "${qt_options[@]}"
     nice -n 19 cmake --build "$qt_build" -j 2
     cmake --install "$qt_build"
