@@ -149,6 +149,23 @@ class FakeMorphology:
         return word
 
 
+class CommonNounTest(unittest.TestCase):
+    def test_a_noun_that_is_also_a_numeral_is_no_common_noun(self):
+        noun = "NOUN,inan,femn sing,nomn"
+        cases = [
+            # spelling, its readings, whether it is a common noun
+            ("кошка", [("кошка", "NOUN,anim,femn sing,nomn")], True),
+            ("сорока", [("сорока", "NOUN,anim,femn sing,nomn"), ("сорока", "NUMR gent")], False),
+            ("тысяча", [("тысяча", noun)], False),
+            ("миллиард", [("миллиард", "NOUN,inan,masc sing,nomn")], False),
+            ("москва", [("москва", "NOUN,inan,femn,Sgtm,Geox sing,nomn")], False),
+        ]
+        for key, parses, expected in cases:
+            with self.subTest(key=key):
+                dictionary = mw.Dictionary(FakeMorphology(parses, {}))
+                self.assertEqual(dictionary.is_noun(key), expected)
+
+
 class RankingTest(unittest.TestCase):
     def test_shares_of_a_token_sum_to_one(self):
         noun = "NOUN,inan,masc sing,nomn"

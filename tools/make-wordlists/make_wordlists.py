@@ -68,6 +68,10 @@ ABSTRACT_FACTOR = 0.5
 REQUIRED_GRAMMEMES = {"NOUN", "sing", "nomn"}
 EXCLUDED_GRAMMEMES = {"Name", "Surn", "Patr", "Geox", "Orgn", "Trad", "Abbr", "Init", "Pltm",
                       "Slng", "Infr", "Arch", "Erro", "Dist"}
+# No numeral is a core noun: neither a spelling the dictionary also reads as one (СОРОКА, a
+# form of сорок) nor these, which it declines as nouns but school grammar teaches as numerals.
+NUMERAL_GRAMMEME = "NUMR"
+NUMERAL_NOUNS = {"тысяча", "миллион", "миллиард"}
 # Endings of a word's two spellings: ВАРЕНИЕ and ВАРЕНЬЕ.
 VARIANT_ENDINGS = [("ие", "ье"), ("ия", "ья")]
 
@@ -247,7 +251,10 @@ class Dictionary:
         return [self.morphology.tag_grammemes(p, f) for _, p, f in self.readings.get(key, ())]
 
     def is_noun(self, key):
-        return any(is_core_noun(g) for g in self.grammemes(key))
+        grammemes = self.grammemes(key)
+        if key in NUMERAL_NOUNS or any(NUMERAL_GRAMMEME in g for g in grammemes):
+            return False
+        return any(is_core_noun(g) for g in grammemes)
 
     def other_readings(self, key):
         """The readings of a word that are not nouns, as part of speech and lemma: «VERB пить»."""
@@ -419,7 +426,7 @@ def check(core, blocklist, bad_forms, dictionary, not_safe, reviewed, min_words=
             faults.append(f"{word.place}: «{word.spelling}» matches the blocklist pattern {pattern}")
         if not dictionary.is_noun(key):
             faults.append(f"{word.place}: «{word.spelling}» is no common noun in the nominative "
-                          "singular in the dictionary (a name, an abbreviation, plural only, slang…)")
+                          "singular in the dictionary (a name, an abbreviation, plural only, slang, a numeral…)")
         for a, b in VARIANT_ENDINGS:
             if key.endswith(a) and key[:-len(a)] + b in core:
                 faults.append(f"{word.place}: both «{word.spelling}» and «{key[:-len(a)] + b}»: keep one spelling")
