@@ -4,7 +4,8 @@
 Inputs (see tools/make-wordlists/README.md; none of the npm packages is shipped):
   * core/*.txt, the nouns, one theme a file, and reviewed.txt, the words a person kept
     after reading the review lists below, both kept by hand;
-  * data/blocklist.txt, the patterns of what never goes in;
+  * data/blocklist.txt, the patterns of what never goes in, and data/variants.txt, the
+    words spelled two ways;
   * the OpenCorpora dictionary compiled inside the npm package az, which tells common nouns
     from names, abbreviations and other parts of speech;
   * the npm package russian-bad-words, whose word forms are obscene;
@@ -378,6 +379,18 @@ def obscene_forms(folder):
     return forms
 
 
+def read_variants(path, faults):
+    """{spelling: its other spelling}, both ways round, from a list of pairs a line."""
+    variants = {}
+    for number, text, _ in read_list(path):
+        pair = [plain(w) for w in text.split()]
+        if len(pair) != 2 or len(pair[0]) != len(pair[1]):
+            faults.append(f"{path.name}:{number}: «{text}» is not two spellings of one length")
+            continue
+        variants[pair[0]], variants[pair[1]] = pair[1], pair[0]
+    return variants
+
+
 def eyo_not_safe(folder):
     """The not-safe words, each spelled with Е: lines like «вёдр(а|е|о)», a stem with
     optional endings, and # comments."""
@@ -415,7 +428,7 @@ def review_lists(core, dictionary, not_safe):
     return lists
 
 
-def check(core, blocklist, bad_forms, dictionary, not_safe, reviewed, min_words=MIN_WORDS):
+def check(core, blocklist, variants, bad_forms, dictionary, not_safe, reviewed, min_words=MIN_WORDS):
     """The faults that stop the build, and the printed review lists."""
     faults = []
     for key, word in sorted(core.items()):
@@ -424,6 +437,9 @@ def check(core, blocklist, bad_forms, dictionary, not_safe, reviewed, min_words=
         pattern = blocked_by(key, blocklist)
         if pattern:
             faults.append(f"{word.place}: «{word.spelling}» matches the blocklist pattern {pattern}")
+        if key in variants:
+            faults.append(f"{word.place}: «{word.spelling}» is also spelled «{variants[key]}»: "
+                          "a player cannot know which letter to press")
         if not dictionary.is_noun(key):
             faults.append(f"{word.place}: «{word.spelling}» is no common noun in the nominative "
                           "singular in the dictionary (a name, an abbreviation, plural only, slang, a numeral…)")
@@ -512,7 +528,8 @@ def main():
     core = read_core(CORE, faults)
     reviewed = read_reviewed(REVIEWED, faults)
     blocklist = [plain(text) for _, text, _ in read_list(DATA / "blocklist.txt")]
-    more_faults, printed = check(core, blocklist, bad_forms, dictionary, not_safe, reviewed)
+    variants = read_variants(DATA / "variants.txt", faults)
+    more_faults, printed = check(core, blocklist, variants, bad_forms, dictionary, not_safe, reviewed)
     faults += more_faults
     print("\n".join(printed))
 
