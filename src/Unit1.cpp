@@ -203,11 +203,12 @@ void TForm1::RevealLetter(LetterCode code)
     Timer1.SetEnabled(true);
     const std::vector<int> cells = GuessLetter(game_, code);
     Edit(AttemptsBoxNumber).SetText(std::to_string(game_.AttemptCount));
+    const std::string letter(1, static_cast<char>(code));
     for (int cell : cells)
-        Edit(cell).SetText(std::string(1, static_cast<char>(code)));
-    const QString letter = FromWin1251(std::string(1, static_cast<char>(code)));
-    ScreenReader::Announce(this,
-                           cells.empty() ? Spoken::Miss(letter) : Spoken::Hit(letter, RowAsSeen()));
+        Edit(cell).SetText(letter);
+    const QString spokenLetter = FromWin1251(letter);
+    ScreenReader::Announce(this, cells.empty() ? Spoken::Miss(spokenLetter)
+                                               : Spoken::Hit(spokenLetter, RowAsSeen()));
 }
 
 // The cells of the row in play as the player sees them, from the left.
