@@ -21,7 +21,7 @@ private slots:
     void wholeGameEndsWithTheResult();
     void attemptsBoxReadsItsWholeNumber();
     void resultIsFoundAgainByReview();
-    void f10OpensTheMenu();
+    void f10OpensTheMenuAndExitCloses();
     void cleanupTestCase();
 
 private:
@@ -180,19 +180,24 @@ void TestScreenReader::resultIsFoundAgainByReview()
     QCOMPARE(lines.last(), Spoken::Result(625));
 }
 
-void TestScreenReader::f10OpensTheMenu()
+void TestScreenReader::f10OpensTheMenuAndExitCloses()
 {
     Press("F10", {"Игра"});
     Press("Down", {"Новая игра"});
     Press("Down", {"Выход"});
-    Press("Escape", {});
-    Press("Escape", {});
+    QCOMPARE(QProcess::execute("xdotool", {"key", "Return"}), 0);
+    QVERIFY(game_.waitForFinished(20000));
+    QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game_.exitCode(), 0);
 }
 
+// A game left running by a failed slot.
 void TestScreenReader::cleanupTestCase()
 {
-    game_.terminate();
-    QVERIFY(game_.waitForFinished());
+    if (game_.state() != QProcess::NotRunning) {
+        game_.terminate();
+        QVERIFY(game_.waitForFinished());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScreenReader)
