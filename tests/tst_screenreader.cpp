@@ -28,7 +28,8 @@ private:
     // Presses a key as the player does, then waits until Orca has said each text,
     // in order, each within one utterance; fails with all that it said.
     void Press(const QString& key, const QStringList& said);
-    QStringList SaidSince(qint64 offset) const;
+    static qint64 LogSize() { return QFileInfo(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG")).size(); }
+    static QStringList SaidSince(qint64 offset);
 
     ListFolder lists_;
     QProcess game_;
@@ -43,7 +44,7 @@ static QString Button(const QString& letter)
 }
 static const QString UpButton = "Вверх нажимаемая кнопка";
 
-QStringList TestScreenReader::SaidSince(qint64 offset) const
+QStringList TestScreenReader::SaidSince(qint64 offset)
 {
     QFile log(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG"));
     if (!log.open(QIODevice::ReadOnly) || !log.seek(offset))
@@ -70,7 +71,7 @@ static bool SaysInOrder(const QStringList& said, const QStringList& expected)
 
 void TestScreenReader::Press(const QString& key, const QStringList& expected)
 {
-    const qint64 offset = QFileInfo(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG")).size();
+    const qint64 offset = LogSize();
     QCOMPARE(QProcess::execute("xdotool", {"key", key}), 0);
     QStringList said;
     QTRY_VERIFY2_WITH_TIMEOUT(SaysInOrder(said = SaidSince(offset), expected),
@@ -89,7 +90,7 @@ void TestScreenReader::initTestCase()
     lists_.Write(12, {"АБАБАБАБАБАБ", "АБАБАБАБАБАБ"});
     for (int length = 3; length <= 11; ++length)
         lists_.Write(length, {QString(length, QChar(u'А')), QString(length, QChar(u'А'))});
-    const qint64 offset = QFileInfo(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG")).size();
+    const qint64 offset = LogSize();
     game_.setWorkingDirectory(QDir::currentPath());
     game_.setProcessChannelMode(QProcess::ForwardedChannels);
     game_.start(BUKVOLAZ_PROGRAM, {});
@@ -109,7 +110,7 @@ void TestScreenReader::upTellsTheWordsLength()
 void TestScreenReader::hitTellsTheRowAsItStands()
 {
     Press("Tab", {"Общее число попыток"});
-    Press("Tab", {"Ряд из 3 букв, клетка 1"});
+    Press("Tab", {"Ряд из 3 букв, клетка 1", Spoken::EmptyCell});
     Press("Tab", {Button("А")});
     const QStringList pattern = {"А", "", "А", "", "А", "", "А", "", "А", "", "А", ""};
     // The news comes before the focus moves on from the pressed letter.
@@ -131,9 +132,9 @@ void TestScreenReader::focusedCellsAndReviewReadTheRow()
     Press("shift+Tab", {"Ряд из 12 букв, клетка 11", "А"});
     // Flat review's current line: the row as its pattern.
     Press("KP_Up", {Spoken::RowPattern({"А", "", "А", "", "А", "", "А", "", "А", "", "А", ""})});
-    Press("Tab", {"Ряд из 12 букв, клетка 12"});
-    Press("Tab", {"Общее число попыток"});
-    Press("Tab", {"Ряд из 3 букв, клетка 1"});
+    Press("Tab", {"Ряд из 12 букв, клетка 12", Spoken::EmptyCell});
+    Press("Tab", {"Общее число попыток", "2"});
+    Press("Tab", {"Ряд из 3 букв, клетка 1", Spoken::EmptyCell});
     Press("Tab", {Button("Б")});
 }
 
@@ -170,14 +171,13 @@ void TestScreenReader::resultIsFoundAgainByReview()
 {
     // Flat review from the attempts box down the window's lines, to the result's.
     Press("KP_Up", {"Общее число попыток 12"});
-    QStringList lines;
-    for (int line = 0; line < 12 && !lines.join(' ').contains(Spoken::Congratulation); ++line) {
-        const qint64 offset = QFileInfo(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG")).size();
-        Press("KP_Prior", {});
-        QTRY_VERIFY_WITH_TIMEOUT(!SaidSince(offset).isEmpty(), 20000);
-        lines << SaidSince(offset);
+    QString line;
+    for (int moves = 0; moves < 20 && !line.contains(Spoken::Congratulation); ++moves) {
+        const qint64 offset = LogSize();
+        Press("KP_Prior", {QString()}); // whatever the next line holds
+        line = SaidSince(offset).join(' ');
     }
-    QCOMPARE(lines.last(), Spoken::Result(625));
+    QCOMPARE(line, Spoken::Result(625));
 }
 
 void TestScreenReader::f10OpensTheMenuAndExitCloses()
