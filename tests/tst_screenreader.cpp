@@ -185,8 +185,12 @@ void TestScreenReader::f10OpensTheMenuAndExitCloses()
     Press("F10", {"Игра"});
     Press("Down", {"Новая игра"});
     Press("Down", {"Выход"});
-    QCOMPARE(QProcess::execute("xdotool", {"key", "Return"}), 0);
+    // Return goes down only, and up once the game is gone: Qt keeps a copy of each key
+    // until the screen reader has seen it, and one still on its way at the exit would
+    // never be freed.
+    QCOMPARE(QProcess::execute("xdotool", {"keydown", "Return"}), 0);
     QVERIFY(game_.waitForFinished(20000));
+    QCOMPARE(QProcess::execute("xdotool", {"keyup", "Return"}), 0);
     QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_.exitCode(), 0);
 }
