@@ -175,6 +175,8 @@ void TestScreenReader::resultIsFoundAgainByReview()
     for (int moves = 0; moves < 20 && !line.contains(Spoken::Congratulation); ++moves) {
         const qint64 offset = LogSize();
         Press("KP_Prior", {QString()}); // whatever the next line holds
+        if (QTest::currentTestFailed())
+            return;
         line = SaidSince(offset).join(' ');
     }
     QCOMPARE(line, Spoken::Result(625));
