@@ -74,7 +74,8 @@ LetterCode TForm1::LetterOf(int buttonNumber)
 }
 
 TForm1::TForm1()
-    : TForm("Form1", "Букволаз", WindowBounds), Start(Client(), "Start", StartBounds, "Вверх"),
+    : TForm("Form1", "Букволаз", WindowBounds, DesignFont(11)),
+      Start(Client(), "Start", StartBounds, "Вверх"),
       Memo1(Client(), "Memo1", MemoBounds, {"Memo1"}),
       Label1(Client(), "Label1", AttemptsLabelAt, "Общее число попыток"),
       Label2(Client(), "Label2", CongratulationAt, "Поздравляем! Ваш результат:"),
@@ -82,9 +83,6 @@ TForm1::TForm1()
       N2(N1, "N2", "Новая игра"), N3(N1, "N3", "Выход"),
       Timer1(this, "Timer1", std::chrono::milliseconds(100))
 {
-    const QFont windowFont = DesignFont(11);
-    setFont(windowFont);
-
     edits_.reserve(AttemptsBoxNumber);
     for (int row = RowCount - 1; row >= 0; --row) { // the top row holds Edit1
         const BoardRow& cells = BoardRows[row];
@@ -117,9 +115,9 @@ TForm1::TForm1()
             button.SetEnabled(false);
         }
     }
-    const QFont keyFont = NarrowedToFit(
-        windowFont, ButtonLetters.split(QString(), Qt::SkipEmptyParts), Button(1).CaptionRoom());
-    if (keyFont != windowFont)
+    const QFont keyFont = NarrowedToFit(font(), ButtonLetters.split(QString(), Qt::SkipEmptyParts),
+                                        Button(1).CaptionRoom());
+    if (keyFont != font())
         for (TButton& button : buttons_)
             SetFont(button, keyFont);
 

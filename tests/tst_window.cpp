@@ -561,7 +561,7 @@ void TestWindow::exitAndCloseBoxEndTheEventLoop()
 void TestWindow::formThatFailsToBuildLeavesNoWindow()
 {
     struct BrokenForm : TForm {
-        BrokenForm() : TForm("Broken", "Broken", QRect(0, 0, 100, 100))
+        BrokenForm() : TForm("Broken", "Broken", QRect(0, 0, 100, 100), QFont())
         {
             throw EInvalidOperation("layout damaged");
         }

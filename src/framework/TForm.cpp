@@ -3,11 +3,14 @@
 #include <QEvent>
 #include <QScrollArea>
 
-TForm::TForm(const QString& name, const QString& caption, QRect outerBounds)
+TForm::TForm(const QString& name, const QString& caption, QRect outerBounds, const QFont& font)
     : outerBounds_(outerBounds), scroller_(new QScrollArea(this)), client_(new QWidget)
 {
     setObjectName(name);
     setWindowTitle(caption);
+    // Before any control exists, so that each starts in it: a label measures its
+    // caption once, not first in the desktop's font, and the menu bar is laid out once.
+    setFont(font);
     // The classic colours rather than the desktop's: the design's dark text and
     // navy must stay readable on a dark theme too.
     setPalette(ClassicPalette());
