@@ -50,12 +50,27 @@ constexpr KeyboardRow Keyboard[] = {
 constexpr int AttemptsBoxNumber = CellCount + 1; // Edit76
 
 // "MS Sans Serif" where it exists; elsewhere the nearest sans serif with the same
-// proportions. Heights are pixel heights of the characters, as designed. Where the
-// machine has none of these, its own sans serif stands in, narrowed where wider.
+// proportions. Where the machine has none of these, its own sans serif stands in,
+// narrowed where wider.
+const QStringList DesignFamilies = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
+                                    "Arial"};
+
+// The first of them installed here, looked up once for all the window's fonts, so
+// that each loads straight from it; empty where the machine has none of them.
+const QString& InstalledDesignFamily()
+{
+    static const QString family = FirstInstalledFamily(DesignFamilies);
+    return family;
+}
+
+// Heights are pixel heights of the characters, as designed.
 QFont DesignFont(int pixelHeight, bool bold = false)
 {
     QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial"});
+    if (InstalledDesignFamily().isEmpty())
+        font.setFamilies(DesignFamilies);
+    else
+        font.setFamily(InstalledDesignFamily());
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
