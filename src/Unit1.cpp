@@ -76,6 +76,15 @@ QFont DesignFont(int pixelHeight, bool bold = false)
     return font;
 }
 
+// The font of captions that must keep their designed room: a design family keeps
+// them there as it is; a stand-in is narrowed where it is wider.
+QFont FittedFont(const QFont& font, const QStringList& captions, int room)
+{
+    if (!InstalledDesignFamily().isEmpty())
+        return font;
+    return NarrowedToFit(font, captions, room);
+}
+
 void SetFont(TControl& control, const QFont& font)
 {
     control.Widget()->setFont(font);
@@ -130,19 +139,18 @@ TForm1::TForm1()
             button.SetEnabled(false);
         }
     }
-    const QFont keyFont = NarrowedToFit(font(), ButtonLetters.split(QString(), Qt::SkipEmptyParts),
-                                        Button(1).CaptionRoom());
+    const QFont keyFont = FittedFont(font(), ButtonLetters.split(QString(), Qt::SkipEmptyParts),
+                                     Button(1).CaptionRoom());
     if (keyFont != font())
         for (TButton& button : buttons_)
             SetFont(button, keyFont);
 
     SetFont(Start, DesignFont(16));
-    SetFont(Label1,
-            NarrowedToFit(DesignFont(16, true), {Label1.Label()->text()}, AttemptsLabelWidth));
+    SetFont(Label1, FittedFont(DesignFont(16, true), {Label1.Label()->text()}, AttemptsLabelWidth));
     Label1.FitToCaption();
     // The score shares the congratulation's font, so it prints in the same letters.
     const QFont resultFont =
-        NarrowedToFit(DesignFont(27, true), {Label2.Label()->text()}, CongratulationWidth);
+        FittedFont(DesignFont(27, true), {Label2.Label()->text()}, CongratulationWidth);
     for (TLabel* result : {&Label2, &Label3}) {
         SetFont(*result, resultFont);
         QPalette palette = result->Widget()->palette();
