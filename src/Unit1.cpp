@@ -24,11 +24,12 @@ constexpr QRect AttemptsBoxBounds(560, 96, 73, 21);
 constexpr QRect StartBounds(552, 576, 121, 49);
 constexpr QRect MemoBounds(656, 256, 185, 153);
 constexpr QPoint AttemptsLabelAt(368, 96);
-constexpr QPoint CongratulationAt(40, 656);
-constexpr QPoint ScoreAt(464, 656);
+// The result labels in the design's own font, fitted to their first captions.
+constexpr QRect CongratulationBounds(40, 656, 422, 32);
+constexpr QRect ScoreBounds(464, 656, 8, 32);
 // The room of the labels' captions: their widths in the design's own font.
 constexpr int AttemptsLabelWidth = 189;
-constexpr int CongratulationWidth = 422;
+constexpr int CongratulationWidth = CongratulationBounds.width();
 
 constexpr QColor ResultColour(0, 0, 128); // navy
 
@@ -102,8 +103,8 @@ TForm1::TForm1()
       Start(Client(), "Start", StartBounds, "Вверх"),
       Memo1(Client(), "Memo1", MemoBounds, {"Memo1"}),
       Label1(Client(), "Label1", AttemptsLabelAt, "Общее число попыток"),
-      Label2(Client(), "Label2", CongratulationAt, "Поздравляем! Ваш результат:"),
-      Label3(Client(), "Label3", ScoreAt, ""), N1(menuBar(), "N1", "Игра"),
+      Label2(Client(), "Label2", CongratulationBounds.topLeft(), "Поздравляем! Ваш результат:"),
+      Label3(Client(), "Label3", ScoreBounds.topLeft(), ""), N1(menuBar(), "N1", "Игра"),
       N2(N1, "N2", "Новая игра"), N3(N1, "N3", "Выход"),
       Timer1(this, "Timer1", std::chrono::milliseconds(100))
 {
@@ -156,18 +157,15 @@ TForm1::TForm1()
         QPalette palette = result->Widget()->palette();
         palette.setColor(QPalette::WindowText, ResultColour);
         result->Widget()->setPalette(palette);
-        result->FitToCaption();
     }
+    // Hidden until the staircase is complete, the result holds its designed room and is
+    // fitted to its captions as it shows: laying them out in their bold 27 px font was
+    // a twentieth of the start's work, for labels nobody sees then.
+    Label2.Widget()->setGeometry(CongratulationBounds);
+    Label3.Widget()->setGeometry(ScoreBounds);
     ShowResult(false);
     Memo1.SetVisible(false);
-
-    // Scroll bars appear when the window is smaller than what it ever shows: the
-    // keyboard's right edge and the result labels' bottom.
-    QRect shown;
-    for (QWidget* widget : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (widget != Memo1.Widget())
-            shown = shown.united(widget->geometry());
-    SetClientExtent(QSize(shown.right() + 1, shown.bottom() + 1));
+    FitClientExtent();
 
     SetTabOrder();
 
@@ -204,9 +202,24 @@ void TForm1::SetTabOrder()
 void TForm1::ShowResult(bool shown)
 {
     for (TLabel* result : {&Label2, &Label3}) {
+        if (shown)
+            result->FitToCaption();
         result->SetEnabled(shown);
         result->SetVisible(shown);
     }
+    if (shown)
+        FitClientExtent();
+}
+
+// Scroll bars appear when the window is smaller than what it ever shows: the
+// keyboard's right edge and the result labels' bottom.
+void TForm1::FitClientExtent()
+{
+    QRect shown;
+    for (QWidget* widget : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (widget != Memo1.Widget())
+            shown = shown.united(widget->geometry());
+    SetClientExtent(QSize(shown.right() + 1, shown.bottom() + 1));
 }
 
 void TForm1::ButtonClick(int buttonNumber)
