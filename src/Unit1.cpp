@@ -23,13 +23,11 @@ constexpr int KeyPitch = 56; // 49 wide and a gap of 7
 constexpr QRect AttemptsBoxBounds(560, 96, 73, 21);
 constexpr QRect StartBounds(552, 576, 121, 49);
 constexpr QRect MemoBounds(656, 256, 185, 153);
-constexpr QPoint AttemptsLabelAt(368, 96);
-// The result labels in the design's own font, fitted to their first captions.
+// The labels in the design's own font, fitted to their first captions: their widths
+// are the room the captions have.
+constexpr QRect AttemptsLabelBounds(368, 96, 189, 20);
 constexpr QRect CongratulationBounds(40, 656, 422, 32);
 constexpr QRect ScoreBounds(464, 656, 8, 32);
-// The room of the labels' captions: their widths in the design's own font.
-constexpr int AttemptsLabelWidth = 189;
-constexpr int CongratulationWidth = CongratulationBounds.width();
 
 constexpr QColor ResultColour(0, 0, 128); // navy
 
@@ -102,9 +100,9 @@ TForm1::TForm1()
     : TForm("Form1", "Букволаз", WindowBounds, DesignFont(11)),
       Start(Client(), "Start", StartBounds, "Вверх"),
       Memo1(Client(), "Memo1", MemoBounds, {"Memo1"}),
-      Label1(Client(), "Label1", AttemptsLabelAt, "Общее число попыток"),
-      Label2(Client(), "Label2", CongratulationBounds.topLeft(), "Поздравляем! Ваш результат:"),
-      Label3(Client(), "Label3", ScoreBounds.topLeft(), ""), N1(menuBar(), "N1", "Игра"),
+      Label1(Client(), "Label1", AttemptsLabelBounds, "Общее число попыток"),
+      Label2(Client(), "Label2", CongratulationBounds, "Поздравляем! Ваш результат:"),
+      Label3(Client(), "Label3", ScoreBounds, ""), N1(menuBar(), "N1", "Игра"),
       N2(N1, "N2", "Новая игра"), N3(N1, "N3", "Выход"),
       Timer1(this, "Timer1", std::chrono::milliseconds(100))
 {
@@ -147,11 +145,12 @@ TForm1::TForm1()
             SetFont(button, keyFont);
 
     SetFont(Start, DesignFont(16));
-    SetFont(Label1, FittedFont(DesignFont(16, true), {Label1.Label()->text()}, AttemptsLabelWidth));
+    SetFont(Label1, FittedFont(DesignFont(16, true), {Label1.Label()->text()},
+                               AttemptsLabelBounds.width()));
     Label1.FitToCaption();
     // The score shares the congratulation's font, so it prints in the same letters.
     const QFont resultFont =
-        FittedFont(DesignFont(27, true), {Label2.Label()->text()}, CongratulationWidth);
+        FittedFont(DesignFont(27, true), {Label2.Label()->text()}, CongratulationBounds.width());
     for (TLabel* result : {&Label2, &Label3}) {
         SetFont(*result, resultFont);
         QPalette palette = result->Widget()->palette();
@@ -160,9 +159,7 @@ TForm1::TForm1()
     }
     // Hidden until the staircase is complete, the result holds its designed room and is
     // fitted to its captions as it shows: laying them out in their bold 27 px font was
-    // a twentieth of the start's work, for labels nobody sees then.
-    Label2.Widget()->setGeometry(CongratulationBounds);
-    Label3.Widget()->setGeometry(ScoreBounds);
+    // a fortieth of the start's work, for labels nobody sees then.
     ShowResult(false);
     Memo1.SetVisible(false);
     FitClientExtent();

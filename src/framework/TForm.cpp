@@ -8,8 +8,8 @@ TForm::TForm(const QString& name, const QString& caption, QRect outerBounds, con
 {
     setObjectName(name);
     setWindowTitle(caption);
-    // Before any control exists, so that each starts in it: a label measures its
-    // caption once, not first in the desktop's font, and the menu bar is laid out once.
+    // Before any control exists, so that each starts in it and none, the menu bar for
+    // one, is laid out first in the desktop's font and then again.
     setFont(font);
     // The classic colours rather than the desktop's: the design's dark text and
     // navy must stay readable on a dark theme too.
