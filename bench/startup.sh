@@ -2,13 +2,16 @@
 # Start-up of the game against its floor, a bare Qt window with the same widgets
 # (bench/floor.cpp): the time from exec to the first painted window, and the peak
 # memory, on a virtual X server (the xcb platform a desktop uses, no window
-# manager). Builds a release build in build/bench first.
+# manager), under C.UTF-8 and under ru_RU.UTF-8, the locale the game is played in.
+# Builds a release build in build/bench first.
 #
-#   bench/startup.sh [pairs]      (20 pairs unless told)
+#   bench/startup.sh [pairs]      (20 pairs per locale unless told)
 #
-# Game and floor run in turns, the one starting first changing each pair, so that
-# what the machine does meanwhile weighs on both alike. Prints each run, then the
-# median over the pairs of game / floor for both measures.
+# Game and floor run in turns, the one starting first changing each pair, and the
+# two locales take turns too, so that what the machine does meanwhile weighs on all
+# alike. Prints each run, then for each locale the median over the pairs of
+# game / floor for both measures, beside the floor's median time: a slow floor
+# tells of a busy machine, where a fixed extra cost looks smaller than it is.
 set -eu
 cd "$(dirname "$0")/.."
 pairs=${1:-20}
@@ -30,12 +33,27 @@ server=$!
 trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT INT TERM
 until [ -s "$work/display" ]; do sleep 0.05; done
 DISPLAY=":$(cat "$work/display")"
-export DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY
+export DISPLAY QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY LANG LANGUAGE LC_MESSAGES
+
+# A Russian desktop has its locale; where this machine lacks it, it is compiled for
+# these runs alone rather than installed.
+locales="C.UTF-8 ru_RU.UTF-8"
+if ! locale -a | grep -qix 'ru_RU.utf-\{0,1\}8'; then
+    mkdir "$work/locales"
+    localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8" 2>/dev/null || [ -d "$work/locales/ru_RU.UTF-8" ] || {
+        echo "cannot make the locale ru_RU.UTF-8; install the Debian package locales" >&2
+        exit 1
+    }
+fi
 
 # Both windows' face shows at 8, 60: left of the staircase, below the menu bar.
-measure() {
-    "$bin/bench/first_window" 8 60 "$1" 2>>"$work/messages" || {
+measure() { # <locale> <program>
+    (
+        export LC_ALL="$1"
+        [ -d "$work/locales/$1" ] && export LOCPATH="$work/locales"
+        exec "$bin/bench/first_window" 8 60 "$2"
+    ) 2>>"$work/messages" || {
         cat "$work/messages" >&2
         exit 1
     }
@@ -43,29 +61,37 @@ measure() {
 
 # The game reads no list until "Вверх" is pressed; it starts in data/ as tools/play.sh does.
 cd data
-printf 'pair\tgame_ms\tfloor_ms\tgame_KiB\tfloor_KiB\n'
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf 'locale\tpair\tgame_ms\tfloor_ms\tgame_KiB\tfloor_KiB\n'
 pair=1
 while [ "$pair" -le "$pairs" ]; do
-    if [ $((pair % 2)) -eq 1 ]; then
-        game=$(measure "$bin/app/bukvolaz")
-        floor=$(measure "$bin/bench/bukvolaz_floor")
-    else
-        floor=$(measure "$bin/bench/bukvolaz_floor")
-        game=$(measure "$bin/app/bukvolaz")
-    fi
-    set -- $game $floor
-    printf '%s\t%s\t%s\t%s\t%s\n' "$pair" "$1" "$3" "$2" "$4" | tee -a "$work/pairs"
+    for locale in $locales; do
+        if [ $((pair % 2)) -eq 1 ]; then
+            game=$(measure "$locale" "$bin/app/bukvolaz")
+            floor=$(measure "$locale" "$bin/bench/bukvolaz_floor")
+        else
+            floor=$(measure "$locale" "$bin/bench/bukvolaz_floor")
+            game=$(measure "$locale" "$bin/app/bukvolaz")
+        fi
+        # shellcheck disable=SC2086 # two numbers each
+        set -- $game $floor
+        printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$locale" "$pair" "$1" "$3" "$2" "$4" | tee -a "$work/pairs"
+    done
     pair=$((pair + 1))
 done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-awk '{ time[NR] = $2 / $3; memory[NR] = $4 / $5; gms[NR] = $2; fms[NR] = $3; gkib[NR] = $4; fkib[NR] = $5; n = NR }
+for locale in $locales; do
+    awk -v locale="$locale" '
+     $1 == locale { n++; time[n] = $3 / $4; memory[n] = $5 / $6; gms[n] = $3; fms[n] = $4; gkib[n] = $5; fkib[n] = $6 }
      function median(a, n,   i, j, t) {
          for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
          return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
      }
      END {
-         printf "medians of %d pairs: game %.1f ms, floor %.1f ms; game %.1f MiB, floor %.1f MiB\n",
-                n, median(gms, n), median(fms, n), median(gkib, n) / 1024, median(fkib, n) / 1024
-         printf "game / floor, median of the pairs: first window %.3f, peak memory %.3f\n",
-                median(time, n), median(memory, n)
+         printf "%s, medians of %d pairs: game %.1f ms, floor %.1f ms; game %.1f MiB, floor %.1f MiB\n",
+                locale, n, median(gms, n), median(fms, n), median(gkib, n) / 1024, median(fkib, n) / 1024
+         printf "%s, game / floor, median of the pairs: first window %.3f (floor %.1f ms), peak memory %.3f (floor %.1f MiB)\n",
+                locale, median(time, n), median(fms, n), median(memory, n), median(fkib, n) / 1024
      }' "$work/pairs"
+done

@@ -25,12 +25,11 @@ constexpr int KeyPitch = 56; // 49 wide and a gap of 7
 constexpr QRect AttemptsBoxBounds(560, 96, 73, 21);
 constexpr QRect StartBounds(552, 576, 121, 49);
 constexpr QRect MemoBounds(656, 256, 185, 153);
-constexpr QPoint AttemptsLabelAt(368, 96);
-constexpr QPoint CongratulationAt(40, 656);
-constexpr QPoint ScoreAt(464, 656);
-// The room of the labels' captions: their widths in the design's own font.
-constexpr int AttemptsLabelWidth = 189;
-constexpr int CongratulationWidth = 422;
+// The labels in the design's own font, fitted to their first captions: their widths
+// are the room the captions have.
+constexpr QRect AttemptsLabelBounds(368, 96, 189, 20);
+constexpr QRect CongratulationBounds(40, 656, 422, 32);
+constexpr QRect ScoreBounds(464, 656, 8, 32);
 
 constexpr QColor ResultColour(0, 0, 128); // navy
 
@@ -52,15 +51,39 @@ constexpr KeyboardRow Keyboard[] = {
 constexpr int AttemptsBoxNumber = CellCount + 1; // Edit76
 
 // "MS Sans Serif" where it exists; elsewhere the nearest sans serif with the same
-// proportions. Heights are pixel heights of the characters, as designed. Where the
-// machine has none of these, its own sans serif stands in, narrowed where wider.
+// proportions. Where the machine has none of these, its own sans serif stands in,
+// narrowed where wider.
+const QStringList DesignFamilies = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
+                                    "Arial"};
+
+// The first of them installed here, looked up once for all the window's fonts, so
+// that each loads straight from it; empty where the machine has none of them.
+const QString& InstalledDesignFamily()
+{
+    static const QString family = FirstInstalledFamily(DesignFamilies);
+    return family;
+}
+
+// Heights are pixel heights of the characters, as designed.
 QFont DesignFont(int pixelHeight, bool bold = false)
 {
     QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial"});
+    if (InstalledDesignFamily().isEmpty())
+        font.setFamilies(DesignFamilies);
+    else
+        font.setFamily(InstalledDesignFamily());
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
+}
+
+// The font of captions that must keep their designed room: a design family keeps
+// them there as it is; a stand-in is narrowed where it is wider.
+QFont FittedFont(const QFont& font, const QStringList& captions, int room)
+{
+    if (!InstalledDesignFamily().isEmpty())
+        return font;
+    return NarrowedToFit(font, captions, room);
 }
 
 void SetFont(TControl& control, const QFont& font)
@@ -76,17 +99,15 @@ LetterCode TForm1::LetterOf(int buttonNumber)
 }
 
 TForm1::TForm1()
-    : TForm("Form1", "Букволаз", WindowBounds), Start(Client(), "Start", StartBounds, "Вверх"),
+    : TForm("Form1", "Букволаз", WindowBounds, DesignFont(11)),
+      Start(Client(), "Start", StartBounds, "Вверх"),
       Memo1(Client(), "Memo1", MemoBounds, {"Memo1"}),
-      Label1(Client(), "Label1", AttemptsLabelAt, "Общее число попыток"),
-      Label2(Client(), "Label2", CongratulationAt, Spoken::Congratulation),
-      Label3(Client(), "Label3", ScoreAt, ""), N1(menuBar(), "N1", "Игра"),
+      Label1(Client(), "Label1", AttemptsLabelBounds, "Общее число попыток"),
+      Label2(Client(), "Label2", CongratulationBounds, Spoken::Congratulation),
+      Label3(Client(), "Label3", ScoreBounds, ""), N1(menuBar(), "N1", "Игра"),
       N2(N1, "N2", "Новая игра"), N3(N1, "N3", "Выход"),
       Timer1(this, "Timer1", std::chrono::milliseconds(100))
 {
-    const QFont windowFont = DesignFont(11);
-    setFont(windowFont);
-
     edits_.reserve(AttemptsBoxNumber);
     for (int row = RowCount - 1; row >= 0; --row) { // the top row holds Edit1
         const BoardRow& cells = BoardRows[row];
@@ -121,36 +142,31 @@ TForm1::TForm1()
             button.SetEnabled(false);
         }
     }
-    const QFont keyFont = NarrowedToFit(
-        windowFont, ButtonLetters.split(QString(), Qt::SkipEmptyParts), Button(1).CaptionRoom());
-    if (keyFont != windowFont)
+    const QFont keyFont = FittedFont(font(), ButtonLetters.split(QString(), Qt::SkipEmptyParts),
+                                     Button(1).CaptionRoom());
+    if (keyFont != font())
         for (TButton& button : buttons_)
             SetFont(button, keyFont);
 
     SetFont(Start, DesignFont(16));
-    SetFont(Label1,
-            NarrowedToFit(DesignFont(16, true), {Label1.Label()->text()}, AttemptsLabelWidth));
+    SetFont(Label1, FittedFont(DesignFont(16, true), {Label1.Label()->text()},
+                               AttemptsLabelBounds.width()));
     Label1.FitToCaption();
     // The score shares the congratulation's font, so it prints in the same letters.
     const QFont resultFont =
-        NarrowedToFit(DesignFont(27, true), {Label2.Label()->text()}, CongratulationWidth);
+        FittedFont(DesignFont(27, true), {Label2.Label()->text()}, CongratulationBounds.width());
     for (TLabel* result : {&Label2, &Label3}) {
         SetFont(*result, resultFont);
         QPalette palette = result->Widget()->palette();
         palette.setColor(QPalette::WindowText, ResultColour);
         result->Widget()->setPalette(palette);
-        result->FitToCaption();
     }
+    // Hidden until the staircase is complete, the result holds its designed room and is
+    // fitted to its captions as it shows: laying them out in their bold 27 px font was
+    // a fortieth of the start's work, for labels nobody sees then.
     ShowResult(false);
     Memo1.SetVisible(false);
-
-    // Scroll bars appear when the window is smaller than what it ever shows: the
-    // keyboard's right edge and the result labels' bottom.
-    QRect shown;
-    for (QWidget* widget : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (widget != Memo1.Widget())
-            shown = shown.united(widget->geometry());
-    SetClientExtent(QSize(shown.right() + 1, shown.bottom() + 1));
+    FitClientExtent();
 
     SetTabOrder();
 
@@ -187,9 +203,24 @@ void TForm1::SetTabOrder()
 void TForm1::ShowResult(bool shown)
 {
     for (TLabel* result : {&Label2, &Label3}) {
+        if (shown)
+            result->FitToCaption();
         result->SetEnabled(shown);
         result->SetVisible(shown);
     }
+    if (shown)
+        FitClientExtent();
+}
+
+// Scroll bars appear when the window is smaller than what it ever shows: the
+// keyboard's right edge and the result labels' bottom.
+void TForm1::FitClientExtent()
+{
+    QRect shown;
+    for (QWidget* widget : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (widget != Memo1.Widget())
+            shown = shown.united(widget->geometry());
+    SetClientExtent(QSize(shown.right() + 1, shown.bottom() + 1));
 }
 
 void TForm1::ButtonClick(int buttonNumber)

@@ -49,6 +49,7 @@ private:
     void RevealLetter(LetterCode code);
     void ShowResult(bool shown);
     QStringList RowAsSeen() const;
+    void FitClientExtent();
     void SetTabOrder();
 
     std::vector<TEdit> edits_;

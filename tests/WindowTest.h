@@ -85,6 +85,7 @@ inline void VerifyCaptionsKeepTheirRoom(TForm1& form)
     QVERIFY2(label1.width() <= 189, qPrintable(QString("Label1 is %1 wide").arg(label1.width())));
     QVERIFY(label1.right() < form.Edit(76).Widget()->geometry().left());
     form.Label3.SetCaption("131");
+    form.Label2.FitToCaption(); // as the result shows it
     const QRect label2 = form.Label2.Widget()->geometry();
     QVERIFY2(label2.width() <= 422, qPrintable(QString("Label2 is %1 wide").arg(label2.width())));
     QVERIFY(label2.right() < form.Label3.Widget()->geometry().left());

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 class TestDesktop : public QObject
 {
     Q_OBJECT
@@ -99,10 +101,11 @@ void TestDesktop::programWindowIsDressedForTheDesktop()
     QString window;
     QTRY_VERIFY_WITH_TIMEOUT(!(window = game.Window()).isEmpty(), 10000);
 
-    const QList<QSize> icons = IconSizes(window);
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        QVERIFY2(icons.contains(QSize(size, size)),
-                 qPrintable(QString("no icon of %1 px").arg(size)));
+    // The sizes a window manager shows; the larger ones come from the installed theme
+    // (installed_icons_cover_every_size).
+    QList<QSize> icons = IconSizes(window);
+    std::sort(icons.begin(), icons.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(icons, QList<QSize>({{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
 
     // Docks find the menu entry by the window's class.
     QFile entry(BUKVOLAZ_DESKTOP_ENTRY);

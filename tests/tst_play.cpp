@@ -140,6 +140,11 @@ void TestPlay::wholeGameClimbsToTheTopAndShowsTheScore()
     QVERIFY(form_->Label3.Visible() && form_->Label3.Enabled());
     QCOMPARE(form_->Label2.Label()->text(), QString("Поздравляем! Ваш результат:"));
     QCOMPARE(form_->Label3.Caption(), std::to_string(7500 / attempts));
+    // Each shows its whole caption, and the scroll range reaches the lower.
+    for (TLabel* result : {&form_->Label2, &form_->Label3}) {
+        QCOMPARE(result->Widget()->size(), result->Widget()->sizeHint());
+        QVERIFY(result->Widget()->geometry().bottom() < form_->Client()->minimumHeight());
+    }
     QCOMPARE(std::string(form_->Memo1.Lines[0]), ToWin1251(Words[3]));
     // Later ticks keep the game over.
     form_->Timer1.SetEnabled(true);

@@ -29,6 +29,8 @@ private slots:
     void captionsKeepTheirRoom();
     void wideFontIsNarrowedToFitAtItsHeight_data();
     void wideFontIsNarrowedToFitAtItsHeight();
+    void firstInstalledFamilyIsFound_data();
+    void firstInstalledFamilyIsFound();
     void textsStayReadableOnAnyDesktop_data();
     void textsStayReadableOnAnyDesktop();
     void qtTextsComeInTheLocalesLanguage_data();
@@ -185,6 +187,12 @@ void TestWindow::fontsFollowTheDesign()
     for (const auto& expected : fonts) {
         QCOMPARE(expected.widget->font().pixelSize(), expected.pixels);
         QCOMPARE(expected.widget->font().bold(), expected.bold);
+        // The family Qt itself chooses from the design's list, on whatever this machine has.
+        QFont designed;
+        designed.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial"});
+        designed.setPixelSize(expected.pixels);
+        designed.setBold(expected.bold);
+        QCOMPARE(QFontInfo(expected.widget->font()).family(), QFontInfo(designed).family());
     }
     for (TLabel* result : {&form_->Label2, &form_->Label3})
         QCOMPARE(result->Widget()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
@@ -232,6 +240,23 @@ void TestWindow::wideFontIsNarrowedToFitAtItsHeight()
     QCOMPARE(fitted.pixelSize(), pixels);
     QCOMPARE(fitted.bold(), bold);
     QCOMPARE(fitted == wide, fits);
+}
+
+void TestWindow::firstInstalledFamilyIsFound_data()
+{
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("the first installed, not the first named")
+        << QStringList{"No Such Family", "DejaVu Sans", "Liberation Sans"} << "DejaVu Sans";
+    QTest::newRow("named in any case") << QStringList{"dejavu sans"} << "dejavu sans";
+    QTest::newRow("none installed") << QStringList{"No Such Family", "Nor This"} << "";
+}
+
+void TestWindow::firstInstalledFamilyIsFound()
+{
+    QFETCH(QStringList, families);
+    QFETCH(QString, found);
+    QCOMPARE(FirstInstalledFamily(families), found);
 }
 
 // Relative luminance and contrast ratio as the WCAG define them.
@@ -561,7 +586,7 @@ void TestWindow::exitAndCloseBoxEndTheEventLoop()
 void TestWindow::formThatFailsToBuildLeavesNoWindow()
 {
     struct BrokenForm : TForm {
-        BrokenForm() : TForm("Broken", "Broken", QRect(0, 0, 100, 100))
+        BrokenForm() : TForm("Broken", "Broken", QRect(0, 0, 100, 100), QFont())
         {
             throw EInvalidOperation("layout damaged");
         }

@@ -1,5 +1,6 @@
 #include "FontFit.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -28,6 +29,18 @@ QFont NarrowedToFit(QFont font, const QStringList& texts, int width)
             break;
     }
     return font;
+}
+
+QString FirstInstalledFamily(const QStringList& families)
+{
+    // A family that several foundries make is listed once for each, as "Family [Foundry]".
+    QStringList installed = QFontDatabase::families();
+    for (QString& family : installed)
+        family = family.section(" [", 0, 0);
+    for (const QString& family : families)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    return {};
 }
 
 int TextWidth(const QFont& font, const QString& text)

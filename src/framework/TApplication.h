@@ -60,8 +60,9 @@ extern TApplication* Application;
 // Windows. False when there are none in that language.
 bool LoadQtTexts(QTranslator& translator, const QLocale& locale);
 
-// The program's icon, every size of the resource MAINICON: what each window and
-// the task bar show. Empty where the program carries no such resource.
+// The program's icon, every size of the resource MAINICON: what each window's
+// title bar, the task bar and the window switcher show. Empty where the program
+// carries no such resource.
 QIcon ProgramIcon();
 
 QString ApplicationTitle(const QString& executablePath);

@@ -5,11 +5,14 @@
 #include <QScrollArea>
 #include <QShortcut>
 
-TForm::TForm(const QString& name, const QString& caption, QRect outerBounds)
+TForm::TForm(const QString& name, const QString& caption, QRect outerBounds, const QFont& font)
     : outerBounds_(outerBounds), scroller_(new QScrollArea(this)), client_(new QWidget)
 {
     setObjectName(name);
     setWindowTitle(caption);
+    // Before any control exists, so that each starts in it and none, the menu bar for
+    // one, is laid out first in the desktop's font and then again.
+    setFont(font);
     // The classic colours rather than the desktop's: the design's dark text and
     // navy must stay readable on a dark theme too.
     setPalette(ClassicPalette());

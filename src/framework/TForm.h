@@ -12,8 +12,9 @@ class QScrollArea;
 class TForm : public QMainWindow
 {
 public:
-    // outerBounds: position and size including frame, title bar and menu bar.
-    TForm(const QString& name, const QString& caption, QRect outerBounds);
+    // outerBounds: position and size including frame, title bar and menu bar. font:
+    // what every control without a font of its own shows, the menu bar's included.
+    TForm(const QString& name, const QString& caption, QRect outerBounds, const QFont& font);
 
     // The area below the menu bar that the controls are placed on.
     QWidget* Client() const { return client_; }

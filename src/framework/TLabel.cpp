@@ -2,11 +2,10 @@
 
 #include "Win1251.h"
 
-TLabel::TLabel(QWidget* parent, const QString& name, QPoint topLeft, const QString& caption)
-    : TControl(Place(new QLabel(caption, parent), name, QRect(topLeft, QSize())))
+TLabel::TLabel(QWidget* parent, const QString& name, QRect bounds, const QString& caption)
+    : TControl(Place(new QLabel(caption, parent), name, bounds))
 {
     Label()->setTextFormat(Qt::PlainText);
-    FitToCaption();
 }
 
 void TLabel::SetCaption(const std::string& win1251)

@@ -6,11 +6,13 @@
 
 #include <string>
 
-// A caption that sizes itself to its text, keeping its left and top.
+// A caption that sizes itself to its text, keeping its left and top. It starts at its
+// designed bounds, and fits its text as its caption changes or when told to, once its
+// font is settled: a caption measured first in an inherited font is measured in vain.
 class TLabel : public TControl
 {
 public:
-    TLabel(QWidget* parent, const QString& name, QPoint topLeft, const QString& caption);
+    TLabel(QWidget* parent, const QString& name, QRect bounds, const QString& caption);
 
     void SetCaption(const std::string& win1251);
     std::string Caption() const;
