@@ -108,6 +108,9 @@ fi
 # (tools/windows/test.sh) through CTest's emulator; a release (--release) builds only the
 # programs. Folders are written into the objects under fixed names, and the linker leaves
 # out the time, so that the programs are the same wherever and whenever they are built.
+# The time written into what is built (rcc's resources, the release's files) is the
+# commit's, unless the caller gives one.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 targets=(all)
 [ "${1:-}" = --release ] && targets=(bukvolaz bukvolaz-lists)
 game_build=$work/game
@@ -144,7 +147,6 @@ cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64-copy
 cp /usr/share/doc/qt6-translations-l10n/copyright "$stage/licenses/qt6-translations-copyright.txt"
 # Every file's time is the release's and its mode a fixed one, whatever the clock, the
 # umask and the time zone of the machine that makes it.
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 find "$stage" -type d -exec chmod 755 {} +
 find "$stage" -type f -exec chmod 644 {} +
 chmod 755 "$stage"/*.exe
