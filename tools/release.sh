@@ -28,8 +28,8 @@ SOURCE_DATE_EPOCH=$(git -C "$clone" log -1 --format=%ct "$commit")
 export SOURCE_DATE_EPOCH
 
 # The Debian package, built and linted from a clean clone of its own; then the Windows
-# programs, the zip and the installer. The tests are run before a release, by
-# tools/test.sh; the package's build leaves them out, as they change nothing in it.
+# programs, the zip and the installer. The tests run before a release, in tools/test.sh;
+# the package's build leaves them out.
 (cd "$clone" && DEB_BUILD_OPTIONS=nocheck tools/build-deb.sh)
 (cd "$clone" && tools/windows/build.sh --release)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$clone/build/windows/game/CMakeCache.txt")
