@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Plays the Windows build as a player would, under Wine on a virtual X screen: sourced by
 # smoke.sh and installer-test.sh, which set $here (this folder) and a fail function, and
 # remove $work at exit after end_screen.
