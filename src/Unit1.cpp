@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
+#include "Spoken.h"
 #include "framework/FontFit.h"
+#include "framework/ScreenReader.h"
 #include "framework/Win1251.h"
 #include "wordlists/DrawWord.h"
 
@@ -77,7 +79,7 @@ TForm1::TForm1()
     : TForm("Form1", "Букволаз", WindowBounds), Start(Client(), "Start", StartBounds, "Вверх"),
       Memo1(Client(), "Memo1", MemoBounds, {"Memo1"}),
       Label1(Client(), "Label1", AttemptsLabelAt, "Общее число попыток"),
-      Label2(Client(), "Label2", CongratulationAt, "Поздравляем! Ваш результат:"),
+      Label2(Client(), "Label2", CongratulationAt, Spoken::Congratulation),
       Label3(Client(), "Label3", ScoreAt, ""), N1(menuBar(), "N1", "Игра"),
       N2(N1, "N2", "Новая игра"), N3(N1, "N3", "Выход"),
       Timer1(this, "Timer1", std::chrono::milliseconds(100))
@@ -97,11 +99,13 @@ TForm1::TForm1()
             cell.Box()->setAlignment(Qt::AlignCenter);
             cell.Widget()->setAccessibleName(
                 QString("Ряд из %1 букв, клетка %2").arg(cells.Length).arg(position + 1));
+            ScreenReader::ReadWhole(cell.Box(), Spoken::EmptyCell);
         }
     }
     TEdit& attemptsBox =
         edits_.emplace_back(Client(), QString("Edit%1").arg(AttemptsBoxNumber), AttemptsBoxBounds);
     attemptsBox.Widget()->setAccessibleName(Label1.Label()->text());
+    ScreenReader::ReadWhole(attemptsBox.Box());
 
     buttons_.reserve(LetterCount);
     for (int number = 1; number <= LetterCount; ++number)
@@ -199,8 +203,22 @@ void TForm1::RevealLetter(LetterCode code)
     Timer1.SetEnabled(true);
     const std::vector<int> cells = GuessLetter(game_, code);
     Edit(AttemptsBoxNumber).SetText(std::to_string(game_.AttemptCount));
+    const std::string letter(1, static_cast<char>(code));
     for (int cell : cells)
-        Edit(cell).SetText(std::string(1, static_cast<char>(code)));
+        Edit(cell).SetText(letter);
+    const QString spokenLetter = FromWin1251(letter);
+    ScreenReader::Announce(this, cells.empty() ? Spoken::Miss(spokenLetter)
+                                               : Spoken::Hit(spokenLetter, RowAsSeen()));
+}
+
+// The cells of the row in play as the player sees them, from the left.
+QStringList TForm1::RowAsSeen() const
+{
+    QStringList cells;
+    for (int cell : game_.RowCells)
+        if (cell != NoCell)
+            cells << edits_.at(cell - 1).Box()->text();
+    return cells;
 }
 
 void TForm1::StartClick()
@@ -212,6 +230,7 @@ void TForm1::StartClick()
         return;
     PointRowCells(game_, *row);
     game_.CurrentWord = DrawWord(row->Length, Memo1.Lines, random_);
+    ScreenReader::Announce(this, Spoken::WordDrawn(row->Length));
 }
 
 // Where play goes next is decided only here, after the presses since the last
@@ -223,6 +242,10 @@ void TForm1::Timer1Timer()
         game_.Score = ScoreFor(game_.AttemptCount);
         Label3.SetCaption(std::to_string(game_.Score));
         ShowResult(true);
+        ScreenReader::Announce(this, Spoken::Result(game_.Score));
+    } else if (RowInPlayComplete(game_)) {
+        ScreenReader::Announce(this, Spoken::RowComplete());
+        ScreenReader::Guide(Start.Widget());
     }
     Timer1.SetEnabled(false);
 }

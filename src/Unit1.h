@@ -48,6 +48,7 @@ public:
 private:
     void RevealLetter(LetterCode code);
     void ShowResult(bool shown);
+    QStringList RowAsSeen() const;
     void SetTabOrder();
 
     std::vector<TEdit> edits_;

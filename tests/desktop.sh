@@ -22,20 +22,7 @@ work=$(mktemp -d)
 server="" manager=""
 trap 'kill $manager $server 2>/dev/null || true; rm -rf "$work"' EXIT INT TERM
 
-# Waits up to ten seconds for a condition while the process <pid> still runs; on
-# failure shows the process's log and gives up.
-wait_for() { # <pid> <log> <condition...>
-    pid=$1 log=$2 waited=0
-    shift 2
-    until "$@"; do
-        kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 200 ] || {
-            cat "$log" >&2
-            exit 1
-        }
-        sleep 0.05
-        waited=$((waited + 1))
-    done
-}
+. "$(dirname "$0")/wait_for.sh"
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &

@@ -39,7 +39,7 @@ def core_of(*words):
 
 class GateTest(unittest.TestCase):
     def test_each_broken_rule_stops_the_build(self):
-        nouns = ["кот", "сук", "пиво", "сидение", "сиденье", "осел", "знать"]
+        nouns = ["кот", "сук", "пиво", "сидение", "сиденье", "осел", "знать", "каратэ", "нуль"]
         cases = [
             # (core words, what each fault names)
             (["кот", "сук"], "«сук» is a form of an obscene word"),
@@ -49,11 +49,14 @@ class GateTest(unittest.TestCase):
              "«сиденье» (spelling pairs"),
             (["кот", "знать"], "«знать» (other readings: VERB знать) is not in reviewed.txt"),
             (["кот", "осёл"], "«осёл» (ё: also another word when Ё is written Е) is not in reviewed.txt"),
+            (["кот", "каратэ"], "«каратэ» is also spelled «карате»: a player cannot know which letter"),
+            (["кот", "нуль"], "«нуль» is also spelled «ноль»"),
         ]
+        variants = {"каратэ": "карате", "карате": "каратэ", "ноль": "нуль", "нуль": "ноль"}
         dictionary = FakeDictionary(nouns, {"знать": ["VERB знать"]})
         for words, *expected in cases:
             with self.subTest(words=words):
-                faults, _ = mw.check(core_of(*words), ["пив*"], {"сук", "сука"}, dictionary,
+                faults, _ = mw.check(core_of(*words), ["пив*"], variants, {"сук", "сука"}, dictionary,
                                      {"осел"}, {}, NO_MINIMUM)
                 self.assertEqual(len(faults), len(expected), faults)
                 for fault, want in zip(faults, expected):
@@ -62,7 +65,7 @@ class GateTest(unittest.TestCase):
     def test_a_word_kept_in_review_is_printed_with_its_reason(self):
         dictionary = FakeDictionary(["кот", "пила"], {"пила": ["VERB пить"]})
         reviewed = {"other readings": {"пила": "a tool first"}}
-        faults, printed = mw.check(core_of("кот", "пила"), [], set(), dictionary, set(), reviewed,
+        faults, printed = mw.check(core_of("кот", "пила"), [], {}, set(), dictionary, set(), reviewed,
                                    NO_MINIMUM)
         self.assertEqual(faults, [])
         self.assertIn("  пила: VERB пить — kept: a tool first", printed)
@@ -70,13 +73,13 @@ class GateTest(unittest.TestCase):
     def test_a_review_note_for_a_word_no_longer_printed_is_a_fault(self):
         dictionary = FakeDictionary(["кот"])
         reviewed = {"other readings": {"пила": "a tool first"}}
-        faults, _ = mw.check(core_of("кот"), [], set(), dictionary, set(), reviewed, NO_MINIMUM)
+        faults, _ = mw.check(core_of("кот"), [], {}, set(), dictionary, set(), reviewed, NO_MINIMUM)
         self.assertEqual(faults, ["reviewed.txt: «пила» under [other readings] is not on that review list any more"])
 
     def test_a_length_short_of_words_is_a_fault(self):
         dictionary = FakeDictionary(["кот", "дом"])
         minimum = {**NO_MINIMUM, 3: 3}
-        faults, _ = mw.check(core_of("кот", "дом"), [], set(), dictionary, set(), {}, minimum)
+        faults, _ = mw.check(core_of("кот", "дом"), [], {}, set(), dictionary, set(), {}, minimum)
         self.assertEqual(faults, ["3 letters: 2 words, fewer than 3"])
 
     def test_spelling_pair_in_the_dictionary_is_printed(self):
@@ -109,6 +112,18 @@ class ReaderTest(unittest.TestCase):
         self.assertEqual(reviewed["ё"], {"берег": "rare verb forms", "мел": "rare verb forms",
                                          "небо": "another"})
         self.assertEqual(faults, ["reviewed.txt:10: words without a section and a reason above them"])
+
+    def test_variant_pairs_are_read_both_ways_round_and_a_line_not_a_pair_is_a_fault(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = write(folder, "variants.txt",
+                         "# pairs\nКаратэ карате\nноль нуль  # both in use\nплеер плейер\nматрас\n"
+                         "тоннель туннель сиденье\n")
+            faults = []
+            variants = mw.read_variants(path, faults)
+        self.assertEqual(variants, {"каратэ": "карате", "карате": "каратэ", "ноль": "нуль", "нуль": "ноль"})
+        self.assertEqual(faults, ["variants.txt:4: «плеер плейер» is not two spellings of one length",
+                                  "variants.txt:5: «матрас» is not two spellings of one length",
+                                  "variants.txt:6: «тоннель туннель сиденье» is not two spellings of one length"])
 
     def test_eyo_not_safe_lines_expand_to_every_ending(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -147,6 +162,23 @@ class FakeMorphology:
 
     def headword(self, word, paradigm, form):
         return word
+
+
+class CommonNounTest(unittest.TestCase):
+    def test_a_noun_that_is_also_a_numeral_is_no_common_noun(self):
+        noun = "NOUN,inan,femn sing,nomn"
+        cases = [
+            # spelling, its readings, whether it is a common noun
+            ("кошка", [("кошка", "NOUN,anim,femn sing,nomn")], True),
+            ("сорока", [("сорока", "NOUN,anim,femn sing,nomn"), ("сорока", "NUMR gent")], False),
+            ("тысяча", [("тысяча", noun)], False),
+            ("миллиард", [("миллиард", "NOUN,inan,masc sing,nomn")], False),
+            ("москва", [("москва", "NOUN,inan,femn,Sgtm,Geox sing,nomn")], False),
+        ]
+        for key, parses, expected in cases:
+            with self.subTest(key=key):
+                dictionary = mw.Dictionary(FakeMorphology(parses, {}))
+                self.assertEqual(dictionary.is_noun(key), expected)
 
 
 class RankingTest(unittest.TestCase):

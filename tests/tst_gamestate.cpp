@@ -18,6 +18,8 @@ private slots:
     void scoreMatchesTheWorkedExamples();
     void scoreIsTheIntegerQuotientOf7500ForEveryCount();
     void resetKeepsTheWordAndItsRow();
+    void rowInPlayIsCompleteOnlyAtItsEnd_data();
+    void rowInPlayIsCompleteOnlyAtItsEnd();
 };
 
 static const BoardRow& RowOfLength(int length)
@@ -150,6 +152,33 @@ void TestGameState::resetKeepsTheWordAndItsRow()
     QCOMPARE(state.Score, 250);
     QCOMPARE(state.CurrentWord, std::string("\xCC\xC0\xD8\xC8\xCD\xC0"));
     QCOMPARE(state.RowCells[0], 26);
+}
+
+// What the screen reader is told at a tick: a row just completed, not a miss at a row start.
+void TestGameState::rowInPlayIsCompleteOnlyAtItsEnd_data()
+{
+    QTest::addColumn<int>("rowLength"); // 0: no row drawn yet
+    QTest::addColumn<int>("revealed");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("no row yet") << 0 << 0 << false;
+    QTest::newRow("bottom row, nothing open") << 12 << 0 << false;
+    QTest::newRow("bottom row, one short") << 12 << 11 << false;
+    QTest::newRow("bottom row complete") << 12 << 12 << true;
+    QTest::newRow("11-cell row, miss at its start") << 11 << 12 << false;
+    QTest::newRow("11-cell row complete") << 11 << 23 << true;
+    QTest::newRow("top row complete: the board") << 3 << 75 << true;
+    QTest::newRow("new game over the last row") << 3 << 0 << false;
+}
+
+void TestGameState::rowInPlayIsCompleteOnlyAtItsEnd()
+{
+    QFETCH(int, rowLength);
+    QFETCH(int, revealed);
+    GameState state;
+    if (rowLength != 0)
+        PointRowCells(state, RowOfLength(rowLength));
+    state.RevealedCount = revealed;
+    QTEST(RowInPlayComplete(state), "complete");
 }
 
 QTEST_APPLESS_MAIN(TestGameState)

@@ -2,6 +2,8 @@
 #include "WindowTest.h"
 #include "framework/Win1251.h"
 
+#include <QAccessible>
+
 // The first word of each list; two-word lists make every draw certain, since a
 // list's last word is never drawn.
 static const QMap<int, QString> Words = {
@@ -40,6 +42,9 @@ private slots:
     void listFixedWhileRunningIsReadAtTheNextUp();
     void letterWithoutAButtonNeverCompletesItsRow();
     void upOnAFullBoardOnlyEnablesTheLetters();
+    void boxesReadWholeToAScreenReader_data();
+    void boxesReadWholeToAScreenReader();
+    void completedRowLeavesTheFocusAloneWithoutAScreenReader();
 
 private:
     void Up() { QTest::mouseClick(form_->Start.Widget(), Qt::LeftButton); }
@@ -371,6 +376,49 @@ void TestPlay::upOnAFullBoardOnlyEnablesTheLetters()
     QCOMPARE(form_->Game().CurrentWord, before.CurrentWord);
     QCOMPARE(form_->Game().RowCells, before.RowCells);
     QVERIFY(errors_->boxes.empty());
+}
+
+// A screen reader reads each box as one run of text: a cell its letter or "пусто",
+// the attempts box its whole number. Qt's own gave a run of none, and the reader
+// then read one character of it or nothing.
+void TestPlay::boxesReadWholeToAScreenReader_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("open cell") << 64 << "В";
+    QTest::newRow("closed cell") << 66 << "пусто";
+    QTest::newRow("closed cell of another row") << 1 << "пусто";
+    QTest::newRow("attempts box") << 76 << "12";
+}
+
+void TestPlay::boxesReadWholeToAScreenReader()
+{
+    QFETCH(int, box);
+    QFETCH(QString, spoken);
+    Up();
+    PressAll("ВЕАБЖГКМНРУФ"); // ВЕЛОСИПЕДИСТ: two hits, ten misses
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(form_->Edit(box).Widget());
+    QVERIFY(reader && reader->textInterface());
+    QAccessibleTextInterface* text = reader->textInterface();
+    QCOMPARE(text->characterCount(), spoken.size());
+    QCOMPARE(text->text(0, text->characterCount()), spoken);
+    int start = -1, end = -1;
+    text->attributes(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(0, int(spoken.size())));
+    QVERIFY(reader->state().readOnly);
+}
+
+// Only a screen reader's user is led to "Вверх"; a sighted player's focus stays put.
+void TestPlay::completedRowLeavesTheFocusAloneWithoutAScreenReader()
+{
+    QVERIFY(!QAccessible::isActive());
+    Up();
+    PressAll(DistinctLetters(Words[12]));
+    QWidget* focus = form_->focusWidget();
+    QVERIFY(focus && focus != form_->Start.Widget());
+    WaitForTick();
+    QVERIFY(form_->Start.Enabled());
+    QCOMPARE(form_->focusWidget(), focus);
 }
 
 BUKVOLAZ_WINDOW_TEST_MAIN(TestPlay)

@@ -19,6 +19,14 @@ PACKAGES="
     x11-utils
     xdotool
     python3
+    orca
+    speech-dispatcher
+    speech-dispatcher-espeak-ng
+    at-spi2-core
+    dbus-x11
+    python3-pyatspi
+    libglib2.0-bin
+    locales
     $*
 "
 

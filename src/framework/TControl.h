@@ -12,7 +12,7 @@ public:
 
     void SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
     bool Enabled() const { return widget_->isEnabled(); }
-    void SetVisible(bool visible) { widget_->setVisible(visible); }
+    void SetVisible(bool visible);
     // The control's own flag, whether or not its window is on screen.
     bool Visible() const { return !widget_->isHidden(); }
 

@@ -2,19 +2,25 @@
 
 #include "Win1251.h"
 
-namespace {
+#include <QFocusEvent>
+
+namespace
+{
 // Qt selects a line edit's text when the focus arrives by Tab, and also when a
 // pressed letter's button is disabled under the focus and passes it on: a cell
 // would then light up for no reason. Nothing in a read-only box is worth selecting.
-class ReadOnlyLineEdit : public QLineEdit {
+// Nor is it selected and let go: a screen reader hears that as the caret moving,
+// takes the box for its focus and never announces it.
+class ReadOnlyLineEdit : public QLineEdit
+{
 public:
     using QLineEdit::QLineEdit;
 
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
-        QLineEdit::focusInEvent(event);
-        deselect();
+        QFocusEvent withoutSelecting(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&withoutSelecting);
     }
 };
 } // namespace

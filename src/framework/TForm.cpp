@@ -1,7 +1,9 @@
 #include "TForm.h"
 
 #include <QEvent>
+#include <QMenuBar>
 #include <QScrollArea>
+#include <QShortcut>
 
 TForm::TForm(const QString& name, const QString& caption, QRect outerBounds)
     : outerBounds_(outerBounds), scroller_(new QScrollArea(this)), client_(new QWidget)
@@ -16,6 +18,12 @@ TForm::TForm(const QString& name, const QString& caption, QRect outerBounds)
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(client_);
     setCentralWidget(scroller_);
+    // F10 opens the first menu, as the platform's own menu key does; Alt alone is
+    // lost while a screen reader watches the keyboard.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty())
+            menuBar()->setActiveAction(menuBar()->actions().first());
+    });
     // Until a window manager reports a frame, the outer size is the window's own.
     move(outerBounds.topLeft());
     resize(outerBounds.size());

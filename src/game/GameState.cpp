@@ -24,6 +24,16 @@ std::vector<int> GuessLetter(GameState& state, LetterCode code)
     return revealed;
 }
 
+bool RowInPlayComplete(const GameState& state)
+{
+    // The rows are climbed in order, so the row in play is complete exactly when
+    // the count stands at its end.
+    for (const BoardRow& row : BoardRows)
+        if (row.FirstCell == state.RowCells[0])
+            return state.RevealedCount == row.End;
+    return false;
+}
+
 int ScoreFor(int attemptCount)
 {
     if (attemptCount <= 0)

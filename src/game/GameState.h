@@ -30,6 +30,9 @@ void PointRowCells(GameState& state, const BoardRow& row);
 // Positions with no cell (a word longer than its row) are never written or counted.
 std::vector<int> GuessLetter(GameState& state, LetterCode code);
 
+// True when every cell of the row in play is revealed, whether or not the board is.
+bool RowInPlayComplete(const GameState& state);
+
 // CellCount / attempts × 100, truncated; 0 when no attempt has been made.
 int ScoreFor(int attemptCount);
 

@@ -1,0 +1,166 @@
+#include "ScreenReader.h"
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+#include <deque>
+
+namespace
+{
+
+// A note with no widget of its own: shown once, it is spoken and kept in the
+// screen reader's list of notifications.
+class Notification : public QAccessibleInterface
+{
+public:
+    Notification(QWidget* window, QString text) : window_(window), text_(std::move(text)) {}
+
+    bool isValid() const override { return !window_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(window_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? text_ : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> window_;
+    QString text_;
+};
+
+// The screen reader reads a note some time after it is shown, so the last few stay.
+constexpr std::size_t NotesKept = 8;
+
+const char* const WholeProperty = "screenReaderReadsWhole";
+const char* const WhenEmptyProperty = "screenReaderWhenEmpty";
+
+// A read-only line edit as one run of text. Qt's own gives a zero-length run of
+// text attributes, after which a screen reader reads one character or none.
+class WholeLine : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit WholeLine(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Spoken().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Spoken().size()); }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    // The characters share the box's width evenly: a screen reader's review of the
+    // screen places the text by them, and without them reads the box's name instead.
+    QRect characterRect(int offset) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count)
+            return {};
+        const QRect box = rect();
+        const int left = box.left() + box.width() * offset / count;
+        const int right = box.left() + box.width() * (offset + 1) / count;
+        return QRect(left, box.top(), right - left, box.height());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QRect box = rect();
+        if (!box.contains(point) || characterCount() == 0)
+            return -1;
+        return (point.x() - box.left()) * characterCount() / box.width();
+    }
+    void scrollToSubstring(int, int) override {}
+
+private:
+    QString Spoken() const
+    {
+        const QString shown = static_cast<QLineEdit*>(widget())->text();
+        return shown.isEmpty() ? widget()->property(WhenEmptyProperty).toString() : shown;
+    }
+};
+
+QAccessibleInterface* WholeLineFactory(const QString&, QObject* object)
+{
+    auto* box = qobject_cast<QLineEdit*>(object);
+    return box && box->property(WholeProperty).toBool() ? new WholeLine(box) : nullptr;
+}
+
+} // namespace
+
+void ScreenReader::Announce(QWidget* window, const QString& text)
+{
+    if (!QAccessible::isActive())
+        return;
+    static std::deque<QAccessible::Id> notes;
+    if (notes.size() == NotesKept) {
+        QAccessible::deleteAccessibleInterface(notes.front());
+        notes.pop_front();
+    }
+    auto* note = new Notification(window, text);
+    notes.push_back(QAccessible::registerAccessibleInterface(note));
+    QAccessibleEvent shown(note, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void ScreenReader::Guide(QWidget* widget)
+{
+    if (QAccessible::isActive())
+        widget->setFocus();
+}
+
+void ScreenReader::ReadWhole(QLineEdit* box, const QString& whenEmpty)
+{
+    static const bool installed = (QAccessible::installFactory(WholeLineFactory), true);
+    Q_UNUSED(installed);
+    box->setProperty(WholeProperty, true);
+    box->setProperty(WhenEmptyProperty, whenEmpty);
+    // Qt may have made the box its own interface already, when its name was set.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box))
+        if (!dynamic_cast<WholeLine*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void ScreenReader::Reintroduce(QWidget* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}

@@ -1,0 +1,210 @@
+// The game played by ear: the installed program under the Orca screen reader, which
+// screenreader.sh starts with everything it needs. Keys go in as a player types them
+// and what Orca speaks is read back from its log, one rigged game from the first
+// "Вверх" to the result. The test slots run in order and share that one game.
+#include "Spoken.h"
+#include "WindowTest.h"
+
+#include <QProcess>
+
+class TestScreenReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void upTellsTheWordsLength();
+    void hitTellsTheRowAsItStands();
+    void missNamesTheLetter();
+    void focusedCellsAndReviewReadTheRow();
+    void completeRowLeadsToUp();
+    void wholeGameEndsWithTheResult();
+    void attemptsBoxReadsItsWholeNumber();
+    void resultIsFoundAgainByReview();
+    void f10OpensTheMenuAndExitCloses();
+    void cleanupTestCase();
+
+private:
+    // Presses a key as the player does, then waits until Orca has said each text,
+    // in order, each within one utterance; fails with all that it said.
+    void Press(const QString& key, const QStringList& said);
+    static qint64 LogSize() { return QFileInfo(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG")).size(); }
+    static QStringList SaidSince(qint64 offset);
+
+    ListFolder lists_;
+    QProcess game_;
+};
+
+// Orca's word before every notification.
+static const QString Notification = "уведомление ";
+
+static QString Button(const QString& letter)
+{
+    return QString("Буква %1 нажимаемая кнопка").arg(letter);
+}
+static const QString UpButton = "Вверх нажимаемая кнопка";
+
+QStringList TestScreenReader::SaidSince(qint64 offset)
+{
+    QFile log(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG"));
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(offset))
+        return {};
+    QStringList said;
+    // The text in quotes, then Orca's voice settings.
+    static const QRegularExpression utterance("SPEECH OUTPUT: '(.*?)'(?=[ \\[{]|$)");
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        const QRegularExpressionMatch match = utterance.match(QString::fromUtf8(line));
+        if (match.hasMatch())
+            said << match.captured(1);
+    }
+    return said;
+}
+
+static bool SaysInOrder(const QStringList& said, const QStringList& expected)
+{
+    qsizetype next = 0;
+    for (const QString& utterance : said)
+        if (next < expected.size() && utterance.contains(expected[next]))
+            ++next;
+    return next == expected.size();
+}
+
+void TestScreenReader::Press(const QString& key, const QStringList& expected)
+{
+    const qint64 offset = LogSize();
+    QCOMPARE(QProcess::execute("xdotool", {"key", key}), 0);
+    QStringList said;
+    QTRY_VERIFY2_WITH_TIMEOUT(SaysInOrder(said = SaidSince(offset), expected),
+                              qPrintable(QString("after %1 Orca said: %2, not: %3")
+                                             .arg(key, said.join(" | "), expected.join(" | "))),
+                              20000);
+    qInfo().noquote() << key << "->" << said.join(" | ");
+}
+
+void TestScreenReader::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("BUKVOLAZ_ORCA_LOG"),
+             "run by screenreader.sh, which starts Orca");
+    // Every row's list draws one word: the bottom row's А and Б alternate, every
+    // other row is А throughout, so one press completes it.
+    lists_.Write(12, {"АБАБАБАБАБАБ", "АБАБАБАБАБАБ"});
+    for (int length = 3; length <= 11; ++length)
+        lists_.Write(length, {QString(length, QChar(u'А')), QString(length, QChar(u'А'))});
+    const qint64 offset = LogSize();
+    game_.setWorkingDirectory(QDir::currentPath());
+    game_.setProcessChannelMode(QProcess::ForwardedChannels);
+    game_.start(BUKVOLAZ_PROGRAM, {});
+    QVERIFY(game_.waitForStarted());
+    // The window is Orca's once it has named it.
+    QTRY_VERIFY_WITH_TIMEOUT(SaysInOrder(SaidSince(offset), {"Букволаз рамка"}), 20000);
+}
+
+void TestScreenReader::upTellsTheWordsLength()
+{
+    // From Edit1 back round the tab order: the attempts box, then "Вверх".
+    Press("shift+Tab", {"Общее число попыток"});
+    Press("shift+Tab", {UpButton});
+    Press("space", {Notification + Spoken::WordDrawn(12)});
+}
+
+void TestScreenReader::hitTellsTheRowAsItStands()
+{
+    Press("Tab", {"Общее число попыток"});
+    Press("Tab", {"Ряд из 3 букв, клетка 1", Spoken::EmptyCell});
+    Press("Tab", {Button("А")});
+    const QStringList pattern = {"А", "", "А", "", "А", "", "А", "", "А", "", "А", ""};
+    // The news comes before the focus moves on from the pressed letter.
+    Press("space", {Notification + Spoken::Hit("А", pattern), Button("Б")});
+}
+
+void TestScreenReader::missNamesTheLetter()
+{
+    Press("Tab", {Button("В")});
+    Press("space", {Notification + Spoken::Miss("В"), Button("Г")});
+}
+
+void TestScreenReader::focusedCellsAndReviewReadTheRow()
+{
+    Press("shift+Tab", {Button("Б")});
+    Press("shift+Tab", {"Ряд из 3 букв, клетка 1", Spoken::EmptyCell});
+    Press("shift+Tab", {"Общее число попыток", "2"});
+    Press("shift+Tab", {"Ряд из 12 букв, клетка 12", Spoken::EmptyCell});
+    Press("shift+Tab", {"Ряд из 12 букв, клетка 11", "А"});
+    // Flat review's current line: the row as its pattern.
+    Press("KP_Up", {Spoken::RowPattern({"А", "", "А", "", "А", "", "А", "", "А", "", "А", ""})});
+    Press("Tab", {"Ряд из 12 букв, клетка 12", Spoken::EmptyCell});
+    Press("Tab", {"Общее число попыток", "2"});
+    Press("Tab", {"Ряд из 3 букв, клетка 1", Spoken::EmptyCell});
+    Press("Tab", {Button("Б")});
+}
+
+void TestScreenReader::completeRowLeadsToUp()
+{
+    Press("space", {Notification + Spoken::Hit("Б", {"А", "Б", "А", "Б", "А", "Б", "А", "Б", "А",
+                                                     "Б", "А", "Б"}),
+                    Notification + Spoken::RowComplete(), UpButton});
+}
+
+void TestScreenReader::wholeGameEndsWithTheResult()
+{
+    for (int length = 11; length >= 3; --length) {
+        const int attempts = 3 + 11 - length;
+        Press("space", {Notification + Spoken::WordDrawn(length)});
+        Press("Tab", {"Общее число попыток", QString::number(attempts)});
+        Press("Tab", {"Ряд из 3 букв, клетка 1", Spoken::EmptyCell});
+        Press("Tab", {Button("А")});
+        const QString hit = Notification + Spoken::Hit("А", QStringList(length, QString("А")));
+        if (length > 3)
+            Press("space", {hit, Notification + Spoken::RowComplete(), UpButton});
+        else // 12 presses in all: 7500 / 12
+            Press("space", {hit, Button("Б"), Notification + Spoken::Result(625)});
+    }
+}
+
+void TestScreenReader::attemptsBoxReadsItsWholeNumber()
+{
+    Press("shift+Tab", {"Ряд из 3 букв, клетка 1", "А"});
+    Press("shift+Tab", {"Общее число попыток", "12"});
+}
+
+void TestScreenReader::resultIsFoundAgainByReview()
+{
+    // Flat review from the attempts box down the window's lines, to the result's.
+    Press("KP_Up", {"Общее число попыток 12"});
+    QString line;
+    for (int moves = 0; moves < 20 && !line.contains(Spoken::Congratulation); ++moves) {
+        const qint64 offset = LogSize();
+        Press("KP_Prior", {QString()}); // whatever the next line holds
+        if (QTest::currentTestFailed())
+            return;
+        line = SaidSince(offset).join(' ');
+    }
+    QCOMPARE(line, Spoken::Result(625));
+}
+
+void TestScreenReader::f10OpensTheMenuAndExitCloses()
+{
+    Press("F10", {"Игра"});
+    Press("Down", {"Новая игра"});
+    Press("Down", {"Выход"});
+    // Return goes down only, and up once the game is gone: Qt keeps a copy of each key
+    // until the screen reader has seen it, and one still on its way at the exit would
+    // never be freed.
+    QCOMPARE(QProcess::execute("xdotool", {"keydown", "Return"}), 0);
+    QVERIFY(game_.waitForFinished(20000));
+    QCOMPARE(QProcess::execute("xdotool", {"keyup", "Return"}), 0);
+    QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game_.exitCode(), 0);
+}
+
+// A game left running by a failed slot.
+void TestScreenReader::cleanupTestCase()
+{
+    if (game_.state() != QProcess::NotRunning) {
+        game_.terminate();
+        QVERIFY(game_.waitForFinished());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestScreenReader)
+#include "tst_screenreader.moc"
