@@ -30,9 +30,7 @@ shot 1-welcome
 next
 shot 2-folder
 next
-# The files are copied; the last screen comes by itself, with "Запустить Букволаз" ticked,
-# which is unticked before it closes.
+# The files are copied; the last screen comes by itself. The installer ends with the
+# Wine session, without starting the game.
 sleep 5
 shot 3-finish
-xdotool windowfocus --sync "$window" key space key Return
-wait
