@@ -13,7 +13,7 @@ mkdir -p "$work"
 # --- The cross tools -------------------------------------------------------------------
 # The host's Qt tools (moc, rcc, uic) come with the native build's packages; Qt's source
 # comes through dpkg-dev; icoutils makes the program's Windows icon.
-tools/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev icoutils zip
+tools/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev icoutils zip nsis
 
 # --- A static Qt for Windows, built once -----------------------------------------------
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -105,7 +105,14 @@ fi
 
 # --- The game, the list tool and the test programs ---------------------------------------
 # Linked with -static, the programs need only Windows' own DLLs. The tests run under Wine
-# (tools/windows/test.sh) through CTest's emulator.
+# (tools/windows/test.sh) through CTest's emulator; a release (--release) builds only the
+# programs. Folders are written into the objects under fixed names, and the linker leaves
+# out the time, so that the programs are the same wherever and whenever they are built.
+# The time written into what is built (rcc's resources, the release's files) is the
+# commit's, unless the caller gives one.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+targets=(all)
+[ "${1:-}" = --release ] && targets=(bukvolaz bukvolaz-lists)
 game_build=$work/game
 # A build made against another Qt starts afresh: CMake would keep finding the old one.
 grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$qt_prefix" "$game_build/CMakeCache.txt" 2>/dev/null || rm -rf "$game_build"
@@ -116,12 +123,13 @@ cmake -S . -B "$game_build" -G Ninja \
     -DCMAKE_PREFIX_PATH="$qt_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_EXE_LINKER_FLAGS=-static \
+    -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$root=. -ffile-prefix-map=$qt_prefix=/qt" \
+    -DCMAKE_EXE_LINKER_FLAGS="-static -Wl,--no-insert-timestamp" \
     -DBUKVOLAZ_QT_TRANSLATIONS=/usr/share/qt6/translations/qtbase_ru.qm \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine.sh"
-cmake --build "$game_build" -j 2
+cmake --build "$game_build" -j 2 --target "${targets[@]}"
 
-# --- The zip -------------------------------------------------------------------------------
+# --- The release folder ----------------------------------------------------------------
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$game_build/CMakeCache.txt")
 name=bukvolaz-$version-windows-x64
 stage=$work/dist/$name
@@ -137,9 +145,28 @@ cp LICENSE "$stage/licenses/LICENSE.txt"
 cp data/LICENSE-*.txt "$qt_prefix"/licenses/* "$stage/licenses/"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64-copyright.txt"
 cp /usr/share/doc/qt6-translations-l10n/copyright "$stage/licenses/qt6-translations-copyright.txt"
+# Every file's time is the release's and its mode a fixed one, whatever the clock, the
+# umask and the time zone of the machine that makes it.
+find "$stage" -type d -exec chmod 755 {} +
+find "$stage" -type f -exec chmod 644 {} +
+chmod 755 "$stage"/*.exe
+find "$stage" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
 
+# dist/ keeps the Windows files of this version alone.
 mkdir -p dist
-rm -f "dist/$name.zip"
-# Names stored as UTF-8 and flagged so, for Windows' own zip folders; in a fixed order.
-(cd "$work/dist" && find "$name" | LC_ALL=C sort | zip -q -X -UN=UTF8 -@ "$root/dist/$name.zip")
+rm -f dist/bukvolaz-*-windows-x64.zip dist/bukvolaz-*-setup-x64.exe
+
+# --- The zip -------------------------------------------------------------------------------
+# Names stored as UTF-8 and flagged so, for Windows' own zip folders; in a fixed order; no
+# owners or extra times, and the DOS times in UTC.
+(cd "$work/dist" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -UN=UTF8 -@ "$root/dist/$name.zip")
 echo "Made dist/$name.zip ($(du -k "dist/$name.zip" | cut -f1) KiB)"
+
+# --- The installer -------------------------------------------------------------------------
+# installer.nsi installs what the release folder holds, as installer-files.sh names it.
+installer=bukvolaz-$version-setup-x64.exe
+files=$work/files.nsh
+"$here/installer-files.sh" "$stage" >"$files"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
+    -DICON="$game_build/app/bukvolaz.ico" -DOUTFILE="$root/dist/$installer" "$here/installer.nsi"
+echo "Made dist/$installer ($(du -k "dist/$installer" | cut -f1) KiB)"

@@ -1,6 +1,8 @@
 #!/bin/bash
 # Plays the Windows build as a player would, under Wine on a virtual X screen:
-#  0. bukvolaz.exe carries the game's icon for Explorer, from 16 to 256 pixels;
+#  0. bukvolaz.exe carries the game's icon for Explorer, from 16 to 256 pixels, and both
+#     programs keep Windows' hardening: address-space layout randomisation, 64-bit wide,
+#     and no code run from data;
 #  1. in a folder with the bundled lists, the window "Букволаз" comes up;
 #  2. "Вверх" and then every letter reveal the whole bottom row, read back from
 #     screenshots, while the row above stays empty;
@@ -12,78 +14,35 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 release=$(cd "$1" && pwd)
 work=$(mktemp -d)
-wine_pid=""
-xvfb=""
-# Wine's session ends before the screen it shows on.
-end_wine_session() {
-    "$here/wine.sh" wineserver --kill 2>/dev/null || true # fails when none is running
-    "$here/wine.sh" wineserver --wait
-}
-trap 'end_wine_session; [ -z "$xvfb" ] || kill "$xvfb"; rm -rf "$work"' EXIT
-
 fail() {
     echo "smoke: $*" >&2
     exit 1
 }
+# shellcheck source=playing.sh
+. "$here/playing.sh"
+trap 'end_screen; rm -rf "$work"' EXIT
 
-# The game as a player starts it: on Windows' own platform, whatever the caller's Qt uses,
-# in a Wine session of its own. A session left from runs without an X screen, such as the
-# test suite's, would keep the game's windows off this one.
-unset QT_QPA_PLATFORM
-end_wine_session
-
-# The window is 755 × 814 at (192, 117): the screen must hold it whole.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-
-# Waits up to 60 s for a visible window of exactly this name and prints its id.
-wait_for_window() {
-    local id
-    for _ in $(seq 600); do
-        if id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); then
-            echo "$id" | head -n1
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# Starts the game in the given folder; its Wine process id in wine_pid.
-start_game() {
-    (cd "$1" && exec "$here/wine.sh" "$release/bukvolaz.exe") &
-    wine_pid=$!
-}
-
-# Ends the game by closing its window and checks that it exits with code 0.
-close_game() {
-    xdotool windowfocus --sync "$1" key --clearmodifiers alt+F4
-    local code=0
-    wait "$wine_pid" || code=$?
-    wine_pid=""
-    [ "$code" -eq 0 ] || fail "the game exited with code $code"
-}
-
-# Client coordinates of the window's layout, taken from the game's own table: cells of
-# 41 × 40 from (24, 32), 48 apart, rows 40 apart, the 12-letter row at the bottom;
-# "Вверх" at (552, 576); the keyboard's rows at 464, 520 and 576, keys 56 apart.
-cell_x() { echo $((24 + 48 * $1)); }
-row_y() { echo $((32 + 40 * ($1 - 3))); }
-
-# Number of colours inside one cell (its frame left out): 1 while it is empty.
-cell_colours() { # <screenshot> <row length> <position>
-    convert "$1" -crop "29x28+$((origin_x + $(cell_x "$3") + 6))+$((origin_y + $(row_y "$2") + 6))" \
-        -format %k info:
-}
-
-# --- 0. The icon ----------------------------------------------------------------------------
+# --- 0. The icon and the hardening ------------------------------------------------------
 # Explorer shows a program's first icon group.
 wrestool -x --type=group_icon "$release/bukvolaz.exe" >"$work/bukvolaz.ico"
 sizes=$(icotool -l "$work/bukvolaz.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | paste -sd ' ')
 [ "$sizes" = "16 24 32 48 64 128 256" ] || fail "the program's icon has the sizes: $sizes"
 echo "smoke: the program's icon, $sizes px"
+for program in bukvolaz.exe bukvolaz-lists.exe; do
+    flags=$(x86_64-w64-mingw32-objdump -p "$release/$program" |
+        sed -n '/^DllCharacteristics/,/^SizeOfStackReserve/p')
+    for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
+        grep -qw "$flag" <<<"$flags" || fail "$program is built without $flag"
+    done
+done
+echo "smoke: both programs with DYNAMIC_BASE, HIGH_ENTROPY_VA and NX_COMPAT"
+
+start_screen
+# Starts the game in the given folder; its Wine process id in game.
+start_game() {
+    (cd "$1" && exec "$here/wine.sh" "$release/bukvolaz.exe") &
+    game=$!
+}
 
 # --- 1. The window comes up --------------------------------------------------------------
 play=$work/play
@@ -93,66 +52,18 @@ start=$(date +%s%N)
 start_game "$play"
 window=$(wait_for_window "Букволаз") || fail "no window \"Букволаз\" within 60 s"
 echo "smoke: window \"Букволаз\" after $((($(date +%s%N) - start) / 1000000)) ms"
-sleep 1 # let it paint
-
-# Where the layout's origin lies on the screen: below the title and the menu bar, whose
-# heights the layout does not fix. Found from the top row's first cell: its white inside
-# is the first white that follows the form's grey (the menu bar may be white too), from
-# above and from the left, inside the cell's frame of at most 2 pixels; the checks below
-# allow for a few pixels either way.
-first_white_inside() { # <screenshot> <crop geometry>: offset along a line of one pixel
-    convert "$1" -crop "$2" +repage -depth 8 txt:- |
-        awk -F'[,:]' 'NR > 1 && !/#FFFFFF/ { left = 1 }
-            NR > 1 && /#FFFFFF/ && left && found == "" { found = ($2 + $1) }
-            END { print found }'
-}
-eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
-import -window root "$work/start.png"
-white_y=$(first_white_inside "$work/start.png" "1x300+$((X + 24 + 48 * 2 + 20))+$Y")
-[ -n "$white_y" ] || fail "cannot find the top row of cells"
-origin_y=$((Y + white_y - 32 - 2))
-white_x=$(first_white_inside "$work/start.png" "300x1+$X+$((origin_y + 32 + 20))")
-[ -n "$white_x" ] || fail "cannot find the first cell of the top row"
-origin_x=$((X + white_x - 24 - 2))
-echo "smoke: layout origin at ($origin_x, $origin_y), window at ($X, $Y)"
-
-click() { # <client x> <client y>
-    xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1
-}
-
-for position in $(seq 0 11); do
-    [ "$(cell_colours "$work/start.png" 12 "$position")" -eq 1 ] ||
-        fail "cell $((position + 1)) of the bottom row is not empty at the start"
-done
+find_layout "$window"
 
 # --- 2. "Вверх", then every letter --------------------------------------------------------
-click $((552 + 60)) $((576 + 24))
-sleep 0.5
-for keys in "464 24 12" "520 32 11" "576 48 9"; do
-    read -r top left count <<<"$keys"
-    for ((key = 0; key < count; key++)); do
-        click $((left + 56 * key + 24)) $((top + 24))
-    done
-done
-sleep 1 # the tick, and painting
-import -window root "$work/played.png"
-for position in $(seq 0 11); do
-    [ "$(cell_colours "$work/played.png" 12 "$position")" -gt 1 ] ||
-        fail "cell $((position + 1)) of the bottom row shows no letter after every letter was pressed"
-done
-for position in $(seq 0 10); do
-    [ "$(cell_colours "$work/played.png" 11 "$position")" -eq 1 ] ||
-        fail "cell $((position + 1)) of the 11-letter row shows something before its turn"
-done
-echo "smoke: \"Вверх\" and 32 letters revealed all 12 cells of the bottom row"
-close_game "$window"
+play_bottom_row
+close_game "$window" "$game"
 
 # --- 3. A missing list ---------------------------------------------------------------------
 rm "$play/12.txt"
 start_game "$play"
 window=$(wait_for_window "Букволаз") || fail "no window \"Букволаз\" without 12.txt"
-sleep 1
-click $((552 + 60)) $((576 + 24))
+find_layout "$window"
+press_up
 box=$(wait_for_window "bukvolaz") || fail "no box captioned \"bukvolaz\" for the missing 12.txt"
 # A message box copies its caption and text to the clipboard on Ctrl+C.
 xdotool windowfocus --sync "$box" key --clearmodifiers ctrl+c
@@ -163,5 +74,5 @@ grep -qx "Cannot open file 12.txt." <<<"$copied" ||
 echo "smoke: box \"bukvolaz\": Cannot open file 12.txt."
 xdotool windowfocus --sync "$box" key Return
 sleep 0.5
-close_game "$window"
+close_game "$window" "$game"
 echo "smoke: passed"

@@ -1,0 +1,105 @@
+#!/bin/bash
+# Tests the Windows installer under Wine, in a Wine prefix of its own set up as a Russian
+# Windows, as a player uses it:
+#  1. it installs silently, for the user alone, into %LOCALAPPDATA%\Programs\Букволаз, and
+#     registers its uninstaller with the game's name, version, publisher, icon and size;
+#  2. the Start-menu shortcut starts bukvolaz.exe in that folder, and the game started from
+#     it plays: "Вверх" and every letter open the bottom row;
+#  3. a second install over the first keeps a word list the player has edited, replaces one
+#     as the installer left it, and puts back what the installer owns;
+#  4. the uninstaller leaves neither the folder, the shortcut nor the registry key behind.
+# Usage: installer-test.sh <bukvolaz-<version>-setup-x64.exe>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+installer=$(realpath "$1")
+version=$(basename "$installer" | sed -n 's/^bukvolaz-\(.*\)-setup-x64\.exe$/\1/p')
+work=$(mktemp -d)
+fail() {
+    echo "installer-test: $*" >&2
+    exit 1
+}
+# shellcheck source=playing.sh
+. "$here/playing.sh"
+trap 'end_screen; rm -rf "$work"' EXIT
+
+# Wine's ANSI code page follows the locale: a Russian one keeps the folder's Russian name
+# whole where Windows programs still keep paths in it, as shortcuts do.
+"$here/../russian-locale.sh"
+export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+export WINEPREFIX=$work/wine
+"$here/wine.sh" wineboot --init
+# Reads a shortcut as Windows does, through the shell's own interface.
+x86_64-w64-mingw32-gcc-posix -O2 -o "$work/shortcut.exe" "$here/shortcut.c" -lole32 -luuid -lshell32
+
+# The folders as Windows names them, and as they lie in the prefix.
+user_dir=$("$here/wine.sh" cmd /c 'echo %USERPROFILE%' | tr -d '\r')
+folder="$user_dir\\AppData\\Local\\Programs\\Букволаз"
+shortcut="$user_dir\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Букволаз.lnk"
+unix_path() { "$here/wine.sh" winepath -u "$1" | tr -d '\r'; }
+installed=$(unix_path "$folder")
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bukvolaz'
+# The key's values as name=value lines, from the registry's own export (UTF-16), with the
+# export's quotes and escapes taken off the names and the strings.
+registered() {
+    "$here/wine.sh" reg export "$key" "$work/key.reg" /y >/dev/null 2>&1 || return 1
+    iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' |
+        sed -n 's/^"\([^"]*\)"="\(.*\)"$/\1=\2/p; s/^"\([^"]*\)"=\([a-z]*:.*\)$/\1=\2/p' |
+        sed 's/\\"/"/g; s/\\\\/\\/g'
+}
+install_silently() {
+    "$here/wine.sh" "$installer" /S
+    "$here/wine.sh" wineserver --wait
+}
+
+# --- 1. A silent install ------------------------------------------------------------------
+install_silently
+for file in bukvolaz.exe bukvolaz-lists.exe ПРОЧТИ.txt licenses/LICENSE.txt uninstall.exe \
+    3.txt 4.txt 5.txt 6.txt 7.txt 8.txt 9.txt 10.txt 11.txt 12.txt; do
+    [ -f "$installed/$file" ] || fail "no $file in $folder"
+done
+values=$(registered) || fail "no uninstall entry $key"
+for expected in "DisplayName=Букволаз" "DisplayVersion=$version" \
+    "Publisher=The Bukvolaz developers" "DisplayIcon=$folder\\bukvolaz.exe,0" \
+    "UninstallString=\"$folder\\uninstall.exe\"" "InstallLocation=$folder"; do
+    grep -qxF "$expected" <<<"$values" || fail "the uninstall entry lacks $expected: $values"
+done
+size=$(sed -n 's/^EstimatedSize=dword://p' <<<"$values")
+[ $((16#${size:-0})) -gt 10000 ] || fail "the uninstall entry gives the size ${size:-none}"
+echo "installer-test: installed into $folder, registered as Букволаз $version, $((16#$size)) KiB"
+
+# --- 2. The shortcut, and the game started from it ------------------------------------------
+read -r -d '' target working_folder < <("$here/wine.sh" "$work/shortcut.exe" "$shortcut" | tr -d '\r'; printf '\0') || true
+[ "$target" = "$folder\\bukvolaz.exe" ] || fail "the shortcut starts '$target'"
+[ "$working_folder" = "$folder" ] || fail "the shortcut starts the game in '$working_folder'"
+echo "installer-test: the shortcut starts $target in $working_folder"
+start_screen
+"$here/wine.sh" start /wait "$shortcut" &
+game=$!
+window=$(wait_for_window "Букволаз") || fail "no window \"Букволаз\" from the shortcut"
+find_layout "$window"
+play_bottom_row
+close_game "$window" "$game"
+
+# --- 3. An upgrade keeps an edited list ---------------------------------------------------
+printf 'КОТ\r\nДОМ\r\nДОМ\r\n.\r\n' | iconv -f UTF-8 -t CP1251 >"$installed/3.txt"
+cp "$installed/3.txt" "$work/edited.txt"
+# A list as the installer left it, but with other words, as an older release's would be:
+# the same size and time, each letter shifted by one.
+cp -p "$installed/4.txt" "$work/shipped.txt"
+LC_ALL=C tr '\300-\336' '\301-\337' <"$work/shipped.txt" >"$installed/4.txt"
+touch -r "$work/shipped.txt" "$installed/4.txt"
+rm "$installed/bukvolaz-lists.exe"
+install_silently
+cmp -s "$installed/3.txt" "$work/edited.txt" || fail "the upgrade replaced the edited 3.txt"
+cmp -s "$installed/4.txt" "$work/shipped.txt" || fail "the upgrade kept the older 4.txt"
+[ -f "$installed/bukvolaz-lists.exe" ] || fail "the upgrade did not put bukvolaz-lists.exe back"
+echo "installer-test: an upgrade kept the edited 3.txt and replaced 4.txt as it was left"
+
+# --- 4. The uninstall ----------------------------------------------------------------------
+"$here/wine.sh" "$installed/uninstall.exe" /S
+"$here/wine.sh" wineserver --wait
+[ ! -e "$installed" ] || fail "the uninstall left $folder: $(ls -A "$installed")"
+[ ! -e "$(unix_path "$shortcut")" ] || fail "the uninstall left the shortcut"
+! registered >/dev/null || fail "the uninstall left the key $key"
+echo "installer-test: the uninstall left nothing behind"
+echo "installer-test: passed"
