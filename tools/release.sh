@@ -41,6 +41,6 @@ git -C "$clone" archive --format=tar --prefix="bukvolaz-$version/" "$commit" | x
 cp "$clone"/build/deb/bukvolaz_*_amd64.deb "$out/"
 cp "$clone/dist/bukvolaz-$version-windows-x64.zip" "$clone/dist/bukvolaz-$version-setup-x64.exe" "$out/"
 cmake -DVERSION="$version" -DSOURCE="$clone" -DDIST="$out" -P "$clone/tests/VersionsAgree.cmake"
-(cd "$out" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
+(cd "$out" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
 echo "Release $version of $commit in $out:"
 cat "$out/SHA256SUMS"
