@@ -40,7 +40,8 @@ rm -rf "$out" && mkdir -p "$out"
 git -C "$clone" archive --format=tar --prefix="bukvolaz-$version/" "$commit" | xz -9 -T1 >"$out/bukvolaz-$version.tar.xz"
 cp "$clone"/build/deb/bukvolaz_*_amd64.deb "$out/"
 cp "$clone/dist/bukvolaz-$version-windows-x64.zip" "$clone/dist/bukvolaz-$version-setup-x64.exe" "$out/"
-cmake -DVERSION="$version" -DSOURCE="$clone" -DDIST="$out" -P "$clone/tests/VersionsAgree.cmake"
+cmake -DVERSION="$version" -DSOURCE="$clone" -DDIST="$out" -DRC="$clone/build/windows/game/app/bukvolaz.rc" \
+    -P "$clone/tests/VersionsAgree.cmake"
 (cd "$out" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
 echo "Release $version of $commit in $out:"
 cat "$out/SHA256SUMS"
