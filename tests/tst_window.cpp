@@ -2,6 +2,8 @@
 #include "WindowTest.h"
 #include "game/Exception.h"
 
+#include <QFontDatabase>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +28,7 @@ private slots:
     void otherControlsStandInPlace_data();
     void otherControlsStandInPlace();
     void fontsFollowTheDesign();
+    void menusAndMessageBoxesKeepTheDesktopsFont();
     void captionsKeepTheirRoom();
     void wideFontIsNarrowedToFitAtItsHeight_data();
     void wideFontIsNarrowedToFitAtItsHeight();
@@ -201,6 +204,28 @@ void TestWindow::fontsFollowTheDesign()
     QCOMPARE(form_->Label2.Widget()->pos(), QPoint(40, 656));
     QCOMPARE(form_->Label3.Widget()->pos(), QPoint(464, 656));
     QVERIFY(form_->Label2.Widget()->width() > 300);
+}
+
+// The window's font becomes the program's, so that no box is laid out first in the
+// desktop's; the windows that are the desktop's own keep its font.
+void TestWindow::menusAndMessageBoxesKeepTheDesktopsFont()
+{
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QCOMPARE(QApplication::font(), form_->font());
+    QVERIFY(QApplication::font().family() != desktop.family() ||
+            QApplication::font().pixelSize() != desktop.pixelSize());
+
+    QMenu* game = form_->N1.Action()->menu();
+    QVERIFY(game);
+    std::unique_ptr<QMenu> context(form_->Edit(1).Box()->createStandardContextMenu());
+    QMessageBox box(QMessageBox::Critical, "Букволаз", "Текст", QMessageBox::Ok, form_.get());
+    for (QWidget* own : std::initializer_list<QWidget*>{game, context.get(), &box,
+                                                        box.findChild<QLabel*>("qt_msgbox_label")}) {
+        QVERIFY(own);
+        own->ensurePolished(); // as when it shows
+        QCOMPARE(own->font().family(), desktop.family());
+        QCOMPARE(own->font().pointSizeF(), desktop.pointSizeF());
+    }
 }
 
 void TestWindow::captionsKeepTheirRoom()

@@ -1,9 +1,26 @@
 #include "TForm.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QShortcut>
+
+namespace
+{
+// The form's font becomes the program's: Qt lays a line edit's text out once in the
+// program's font as the box is born, before the box takes its form's, and in the
+// desktop's font that loaded a font the window never shows, a twentieth of the
+// start's work. Menus and message boxes, the desktop's own, keep its fonts.
+void MakeProgramFont(const QFont& font)
+{
+    const QFont menus = QApplication::font("QMenu");
+    const QFont boxes = QApplication::font("QMessageBox");
+    QApplication::setFont(font);
+    QApplication::setFont(menus, "QMenu");
+    QApplication::setFont(boxes, "QMessageBox");
+}
+} // namespace
 
 TForm::TForm(const QString& name, const QString& caption, QRect outerBounds, const QFont& font)
     : outerBounds_(outerBounds), scroller_(new QScrollArea(this)), client_(new QWidget)
@@ -11,7 +28,8 @@ TForm::TForm(const QString& name, const QString& caption, QRect outerBounds, con
     setObjectName(name);
     setWindowTitle(caption);
     // Before any control exists, so that each starts in it and none, the menu bar for
-    // one, is laid out first in the desktop's font and then again.
+    // one, is laid out first in another font and then again.
+    MakeProgramFont(font);
     setFont(font);
     // The classic colours rather than the desktop's: the design's dark text and
     // navy must stay readable on a dark theme too.
