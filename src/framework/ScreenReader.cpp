@@ -1,6 +1,7 @@
 #include "ScreenReader.h"
 
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QLineEdit>
 
 #include <deque>
@@ -43,15 +44,24 @@ private:
 // The screen reader reads a note some time after it is shown, so the last few stay.
 constexpr std::size_t NotesKept = 8;
 
-const char* const WholeProperty = "screenReaderReadsWhole";
-const char* const WhenEmptyProperty = "screenReaderWhenEmpty";
+// The boxes read whole, each with what it says while empty. A table rather than
+// properties on the boxes: looking a property up by name searches every property
+// of the class, and it was a sixtieth of the start's work.
+QHash<const QObject*, QString>& WholeLines()
+{
+    static QHash<const QObject*, QString> lines;
+    return lines;
+}
 
 // A read-only line edit as one run of text. Qt's own gives a zero-length run of
 // text attributes, after which a screen reader reads one character or none.
 class WholeLine : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit WholeLine(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    WholeLine(QLineEdit* box, QString whenEmpty)
+        : QAccessibleWidget(box, QAccessible::EditableText), whenEmpty_(std::move(whenEmpty))
+    {
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -112,14 +122,18 @@ private:
     QString Spoken() const
     {
         const QString shown = static_cast<QLineEdit*>(widget())->text();
-        return shown.isEmpty() ? widget()->property(WhenEmptyProperty).toString() : shown;
+        return shown.isEmpty() ? whenEmpty_ : shown;
     }
+
+    QString whenEmpty_;
 };
 
 QAccessibleInterface* WholeLineFactory(const QString&, QObject* object)
 {
-    auto* box = qobject_cast<QLineEdit*>(object);
-    return box && box->property(WholeProperty).toBool() ? new WholeLine(box) : nullptr;
+    const auto line = WholeLines().constFind(object);
+    if (line == WholeLines().constEnd())
+        return nullptr;
+    return new WholeLine(static_cast<QLineEdit*>(object), *line);
 }
 
 } // namespace
@@ -149,8 +163,8 @@ void ScreenReader::ReadWhole(QLineEdit* box, const QString& whenEmpty)
 {
     static const bool installed = (QAccessible::installFactory(WholeLineFactory), true);
     Q_UNUSED(installed);
-    box->setProperty(WholeProperty, true);
-    box->setProperty(WhenEmptyProperty, whenEmpty);
+    WholeLines().insert(box, whenEmpty);
+    QObject::connect(box, &QObject::destroyed, [](QObject* gone) { WholeLines().remove(gone); });
     // Qt may have made the box its own interface already, when its name was set.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box))
         if (!dynamic_cast<WholeLine*>(made))
