@@ -54,20 +54,23 @@ static QRect OuterBounds(const QString& window)
                  number("Width") + left + right, number("Height") + top + bottom);
 }
 
-// The sizes of the window's icon, as the window manager reads them: each image
-// is its width, its height and that many pixels.
-static QList<QSize> IconSizes(const QString& window)
+// The window's icon, as the window manager reads it: each image is its width, its
+// height and that many pixels, ARGB.
+static QList<QImage> WindowIcons(const QString& window)
 {
     const QString icon = Ask("xprop", {"-id", window, "-len", "10000000", "-notype", "-f",
                                        "_NET_WM_ICON", "32c", "_NET_WM_ICON"});
     const QStringList numbers = icon.section('=', 1).split(',');
-    QList<QSize> sizes;
+    QList<QImage> images;
     for (qsizetype at = 0; at + 1 < numbers.size();) {
-        const QSize size(numbers[at].toInt(), numbers[at + 1].toInt());
-        sizes << size;
-        at += 2 + size.width() * size.height();
+        QImage image(numbers[at].toInt(), numbers[at + 1].toInt(), QImage::Format_ARGB32);
+        at += 2;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, numbers.value(at++).toUInt());
+        images << image;
     }
-    return sizes;
+    return images;
 }
 
 // The installed game's window: started as a player starts it, found by its process.
@@ -103,9 +106,24 @@ void TestDesktop::programWindowIsDressedForTheDesktop()
 
     // The sizes a window manager shows; the larger ones come from the installed theme
     // (installed_icons_cover_every_size).
-    QList<QSize> icons = IconSizes(window);
-    std::sort(icons.begin(), icons.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    QCOMPARE(icons, QList<QSize>({{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    QList<QImage> icons = WindowIcons(window);
+    std::sort(icons.begin(), icons.end(),
+              [](const QImage& a, const QImage& b) { return a.width() < b.width(); });
+    QList<QSize> sizes;
+    for (const QImage& icon : icons)
+        sizes << icon.size();
+    QCOMPARE(sizes, QList<QSize>({{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    // Each shows its size's PNG, the picture the theme and Explorer show, its colours
+    // as exact as the window system's premultiplied alpha keeps them.
+    for (const QImage& icon : icons) {
+        const QString png =
+            QString(BUKVOLAZ_ICONS "/%1x%1/bukvolaz.png").arg(icon.width());
+        const QImage expected = QImage(png)
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                    .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!expected.isNull(), qPrintable(png));
+        QCOMPARE(icon, expected);
+    }
 
     // Docks find the menu entry by the window's class.
     QFile entry(BUKVOLAZ_DESKTOP_ENTRY);

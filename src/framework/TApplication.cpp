@@ -60,13 +60,17 @@ bool LoadQtTexts(QTranslator& translator, const QLocale& locale)
 
 QIcon ProgramIcon()
 {
-    // Each size is decoded as the PNG it is, as a pixmap of its own: a file name
-    // would have QIcon consult the MIME database and the icon-engine plugins.
+    // Each size is a square of raw RGBA pixels, named by its side: nothing to decode,
+    // and no MIME database or icon-engine plugin consulted as a file name would have.
     QIcon icon;
     const QDir sizes(":/MAINICON");
     for (const QString& name : sizes.entryList(QDir::Files)) {
         const QResource file(sizes.filePath(name));
-        icon.addPixmap(QPixmap::fromImage(QImage::fromData(file.uncompressedData(), "PNG")));
+        const int side = name.section('.', 0, 0).toInt();
+        if (file.compressionAlgorithm() != QResource::NoCompression ||
+            file.size() != qint64(side) * side * 4)
+            continue;
+        icon.addPixmap(QPixmap::fromImage(QImage(file.data(), side, side, QImage::Format_RGBA8888)));
     }
     return icon;
 }
