@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QScopeGuard>
-#include <QScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -466,25 +465,57 @@ void TestWindow::controlsCarryAccessibleNames()
     QCOMPARE(form_->Start.Button()->text(), QString("Вверх"));
 }
 
+static QScrollBar* ScrollBar(const TForm& form, Qt::Orientation orientation)
+{
+    for (QScrollBar* bar : form.findChildren<QScrollBar*>())
+        if (bar->orientation() == orientation)
+            return bar;
+    return nullptr;
+}
+
 void TestWindow::shrinkingTheWindowBringsScrollBarsAndMovesNothing()
 {
-    auto* scroller = qobject_cast<QScrollArea*>(form_->centralWidget());
-    QVERIFY(scroller);
+    QScrollBar* across = ScrollBar(*form_, Qt::Horizontal);
+    QScrollBar* down = ScrollBar(*form_, Qt::Vertical);
+    QVERIFY(across && down);
     QTRY_COMPARE(form_->frameGeometry().size(), QSize(755, 814));
-    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
-    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+    QVERIFY(!across->isVisible());
+    QVERIFY(!down->isVisible());
 
     form_->resize(400, 300);
-    QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
-    QVERIFY(scroller->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(across->isVisible());
+    QVERIFY(down->isVisible());
     // The scroll range reaches the keyboard's right edge and the result's bottom.
     QCOMPARE(form_->Client()->minimumWidth(), 640 + 49);
     QCOMPARE(form_->Client()->minimumHeight(), BoundsOf(form_->Label2).bottom() + 1);
+    const QWidget* view = form_->Client()->parentWidget();
+    QCOMPARE(across->maximum(), 640 + 49 - view->width());
+    QCOMPARE(down->maximum(), BoundsOf(form_->Label2).bottom() + 1 - view->height());
     QCOMPARE(BoundsOf(form_->Edit(75)), QRect(552, 392, 41, 40));
     QCOMPARE(BoundsOf(form_->Start), QRect(552, 576, 121, 49));
 
+    // The wheel scrolls the client, controls and all. (A real turn over a control
+    // reaches the view as the control lets it pass.)
+    QWheelEvent wheel(QPointF(10, 10), form_->Client()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(form_->centralWidget(), &wheel);
+    QVERIFY(down->value() > 0);
+    QCOMPARE(form_->Client()->y(), -down->value());
+
+    // A control the focus reaches comes into view, whatever brought the focus there.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    for (TControl* control : std::initializer_list<TControl*>{&form_->Start, &form_->Edit(1)}) {
+        control->Widget()->setFocus();
+        QTRY_VERIFY(control->Widget()->hasFocus());
+        const QRect shown(control->Widget()->mapTo(view, QPoint(0, 0)), control->Widget()->size());
+        QVERIFY2(view->rect().contains(shown), control->Widget()->objectName().toUtf8());
+    }
+
     form_->resize(1000, 900);
-    QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!across->isVisible());
+    QVERIFY(!down->isVisible());
+    QCOMPARE(form_->Client()->pos(), QPoint(0, 0));
     QCOMPARE(BoundsOf(form_->Edit(1)), QRect(24, 32, 41, 40));
 }
 

@@ -1,9 +1,10 @@
 #include "TForm.h"
 
+#include "ScrollView.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
-#include <QScrollArea>
 #include <QShortcut>
 
 namespace
@@ -23,7 +24,7 @@ void MakeProgramFont(const QFont& font)
 } // namespace
 
 TForm::TForm(const QString& name, const QString& caption, QRect outerBounds, const QFont& font)
-    : outerBounds_(outerBounds), scroller_(new QScrollArea(this)), client_(new QWidget)
+    : outerBounds_(outerBounds), client_(new QWidget), scroller_(new ScrollView(client_, this))
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -34,10 +35,6 @@ TForm::TForm(const QString& name, const QString& caption, QRect outerBounds, con
     // The classic colours rather than the desktop's: the design's dark text and
     // navy must stay readable on a dark theme too.
     setPalette(ClassicPalette());
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setFocusPolicy(Qt::NoFocus);
-    scroller_->setWidgetResizable(true);
-    scroller_->setWidget(client_);
     setCentralWidget(scroller_);
     // F10 opens the first menu, as the platform's own menu key does; Alt alone is
     // lost while a screen reader watches the keyboard.
@@ -52,7 +49,7 @@ TForm::TForm(const QString& name, const QString& caption, QRect outerBounds, con
 
 void TForm::SetClientExtent(QSize extent)
 {
-    client_->setMinimumSize(extent);
+    scroller_->SetExtent(extent);
 }
 
 bool TForm::event(QEvent* event)

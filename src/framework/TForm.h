@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QRect>
 
-class QScrollArea;
+class ScrollView;
 
 // A window whose controls sit at fixed places on its client area, in pixels at
 // 96 dpi (Qt scales them with the screen). Resizing moves no control; a window
@@ -31,8 +31,8 @@ private:
     void FitFrame();
 
     QRect outerBounds_;
-    QScrollArea* scroller_;
     QWidget* client_;
+    ScrollView* scroller_;
     bool frameFitted_ = false;
 };
 
