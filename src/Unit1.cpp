@@ -116,7 +116,7 @@ TForm1::TForm1()
             const QRect bounds(QPoint(FirstCell.x() + CellPitch * position, top), CellSize);
             TEdit& cell =
                 edits_.emplace_back(Client(), QString("Edit%1").arg(cells.Cell(position)), bounds);
-            SetFont(cell, DesignFont(29));
+            cell.SetTextFont(DesignFont(29));
             cell.Box()->setAlignment(Qt::AlignCenter);
             cell.Widget()->setAccessibleName(
                 QString("Ряд из %1 букв, клетка %2").arg(cells.Length).arg(position + 1));

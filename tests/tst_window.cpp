@@ -176,6 +176,9 @@ void TestWindow::otherControlsStandInPlace()
 
 void TestWindow::fontsFollowTheDesign()
 {
+    // A cell shows its letter in the design's font; empty, it has none to show.
+    for (int cell : {1, 75})
+        form_->Edit(cell).SetText(ToWin1251(QString("Ж")));
     const struct {
         QWidget* widget;
         int pixels;

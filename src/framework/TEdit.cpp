@@ -33,7 +33,19 @@ TEdit::TEdit(QWidget* parent, const QString& name, QRect bounds)
 
 void TEdit::SetText(const std::string& win1251)
 {
-    Box()->setText(FromWin1251(win1251));
+    const QString text = FromWin1251(win1251);
+    if (textFont_ && !text.isEmpty()) {
+        Box()->setFont(*textFont_);
+        textFont_.reset();
+    }
+    Box()->setText(text);
+}
+
+void TEdit::SetTextFont(const QFont& font)
+{
+    textFont_ = font;
+    if (!Box()->text().isEmpty())
+        SetText(Text());
 }
 
 std::string TEdit::Text() const
