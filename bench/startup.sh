@@ -5,16 +5,18 @@
 # manager), under C.UTF-8 and under ru_RU.UTF-8, the locale the game is played in.
 # Builds a release build in build/bench first.
 #
-#   bench/startup.sh [pairs]      (20 pairs per locale unless told)
+#   bench/startup.sh [pairs]      (40 pairs per locale unless told)
 #
 # Game and floor run in turns, the one starting first changing each pair, and the
 # two locales take turns too, so that what the machine does meanwhile weighs on all
 # alike. Prints each run, then for each locale the median over the pairs of
 # game / floor for both measures, beside the floor's median time: a slow floor
-# tells of a busy machine, where a fixed extra cost looks smaller than it is.
+# tells of a busy machine, where a fixed extra cost looks smaller than it is. Single
+# pairs scatter by a tenth either way on a virtual machine; the middle half of the
+# time ratios is printed too, and 40 pairs hold the median to about two hundredths.
 set -eu
 cd "$(dirname "$0")/.."
-pairs=${1:-20}
+pairs=${1:-40}
 
 command -v Xvfb >/dev/null || {
     echo "Xvfb is missing; install the Debian package xvfb" >&2
@@ -93,5 +95,7 @@ for locale in $locales; do
                 locale, n, median(gms, n), median(fms, n), median(gkib, n) / 1024, median(fkib, n) / 1024
          printf "%s, game / floor, median of the pairs: first window %.3f (floor %.1f ms), peak memory %.3f (floor %.1f MiB)\n",
                 locale, median(time, n), median(fms, n), median(memory, n), median(fkib, n) / 1024
+         printf "%s, middle half of the pairs, first window: %.3f to %.3f\n",
+                locale, time[int((n + 3) / 4)], time[int((3 * n + 3) / 4)]
      }' "$work/pairs"
 done
