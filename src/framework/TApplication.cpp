@@ -61,7 +61,7 @@ bool LoadQtTexts(QTranslator& translator, const QLocale& locale)
 QIcon ProgramIcon()
 {
     // Each size is a square of raw RGBA pixels, named by its side: nothing to decode,
-    // and no MIME database or icon-engine plugin consulted as a file name would have.
+    // and no file name that would send QIcon to the MIME database and its plugins.
     QIcon icon;
     const QDir sizes(":/MAINICON");
     for (const QString& name : sizes.entryList(QDir::Files)) {
