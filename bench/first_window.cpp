@@ -6,13 +6,18 @@
 // Needs an X server whose root is black (Xvfb -br) and no window manager. The
 // window counts as painted once the pixel at x, y of it (a spot of the form's own
 // face) is no longer black. The program gets half a second more to settle, then
-// SIGTERM; its peak memory is what the kernel reports for it.
+// SIGTERM; its peak memory is what the kernel reports for it. On a machine of two
+// cores or more the timer keeps to the first and gives the program the second, so
+// that its polling takes none of the program's time: single runs scattered twice as
+// widely without that.
 #include <xcb/xcb.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sched.h>
+#include <sys/sysinfo.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +27,14 @@ namespace
 double Milliseconds(const timespec& from, const timespec& to)
 {
     return (to.tv_sec - from.tv_sec) * 1e3 + (to.tv_nsec - from.tv_nsec) / 1e6;
+}
+
+void KeepToCore(int core)
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    CPU_SET(core, &cores);
+    sched_setaffinity(0, sizeof cores, &cores);
 }
 
 bool Exited(pid_t child)
@@ -80,10 +93,15 @@ int main(int argc, char** argv)
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &events);
     std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr)); // listening now
 
+    const bool cores = get_nprocs() >= 2;
+    if (cores)
+        KeepToCore(0);
     timespec started{}, shown{};
     clock_gettime(CLOCK_MONOTONIC, &started);
     const pid_t child = fork();
     if (child == 0) {
+        if (cores)
+            KeepToCore(1);
         execvp(argv[3], argv + 3);
         std::perror(argv[3]);
         _exit(127);

@@ -30,7 +30,9 @@ bin=$(pwd)/build/bench
 work=$(mktemp -d)
 # A black root (-br): a window counts as painted once its face is no longer black.
 # Without -noreset the server resets whenever its last client leaves.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -br 3>"$work/display" 2>/dev/null &
+# The server shares the first core with the timer, which asks it for a pixel every
+# 0.2 ms; the timer gives the program measured the second core to itself.
+taskset -c 0 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -br 3>"$work/display" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT INT TERM
 until [ -s "$work/display" ]; do sleep 0.05; done
@@ -63,6 +65,12 @@ measure() { # <locale> <program>
 
 # The game reads no list until "Вверх" is pressed; it starts in data/ as tools/play.sh does.
 cd data
+# One start of each unmeasured first, so that no pair pays for reading a program's
+# libraries and fonts from disk.
+for locale in $locales; do
+    measure "$locale" "$bin/app/bukvolaz" >/dev/null
+    measure "$locale" "$bin/bench/bukvolaz_floor" >/dev/null
+done
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf 'locale\tpair\tgame_ms\tfloor_ms\tgame_KiB\tfloor_KiB\n'
 pair=1
