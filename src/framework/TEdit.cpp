@@ -34,10 +34,8 @@ TEdit::TEdit(QWidget* parent, const QString& name, QRect bounds)
 void TEdit::SetText(const std::string& win1251)
 {
     const QString text = FromWin1251(win1251);
-    if (textFont_ && !text.isEmpty()) {
-        Box()->setFont(*textFont_);
-        textFont_.reset();
-    }
+    if (!text.isEmpty())
+        TakeTextFont(); // before the text, so that it is laid out once
     Box()->setText(text);
 }
 
@@ -45,7 +43,15 @@ void TEdit::SetTextFont(const QFont& font)
 {
     textFont_ = font;
     if (!Box()->text().isEmpty())
-        SetText(Text());
+        TakeTextFont();
+}
+
+void TEdit::TakeTextFont()
+{
+    if (!textFont_)
+        return;
+    Box()->setFont(*textFont_);
+    textFont_.reset();
 }
 
 std::string TEdit::Text() const

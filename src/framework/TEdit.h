@@ -25,5 +25,7 @@ public:
     QLineEdit* Box() const { return static_cast<QLineEdit*>(Widget()); }
 
 private:
+    void TakeTextFont();
+
     std::optional<QFont> textFont_; // until the box takes it
 };
