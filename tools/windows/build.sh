@@ -62,11 +62,29 @@ if [ ! -f "$qt_prefix/.complete" ]; then
     # the system's package lists are left alone.
     apt_dir=$work/apt
     mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts"
-    cat >"$apt_dir/sources.list" <<EOF
-deb-src http://deb.debian.org/debian bookworm main
-deb-src http://deb.debian.org/debian bookworm-updates main
-deb-src http://deb.debian.org/debian-security bookworm-security main
-EOF
+    # The machine's own archives, as its apt configuration names them (a packager's
+    # mirror included), each turned from binary into source entries: one-line lists'
+    # "deb" lines and deb822 stanzas of Types "deb". No host is written here.
+    rm -f "$apt_dir/parts/"*
+    : >"$apt_dir/sources.list"
+    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$list" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" >>"$apt_dir/sources.list"
+    done
+    for stanzas in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$stanzas" ] || continue
+        awk -v RS= '{
+            n = split($0, line, "\n"); binary = 0
+            for (i = 1; i <= n; i++)
+                if (tolower(line[i]) ~ /^types:/ && (" " substr(line[i], 7) " ") ~ /[[:space:]]deb[[:space:]]/) {
+                    line[i] = "Types: deb-src"; binary = 1
+                }
+            if (binary) { for (i = 1; i <= n; i++) print line[i]; print "" }
+        }' "$stanzas" >"$apt_dir/parts/$(basename "$stanzas")"
+    done
+    if [ ! -s "$apt_dir/sources.list" ] && ! grep -qs '^Types: deb-src' "$apt_dir/parts/"*; then
+        echo "No Debian archive in /etc/apt/sources.list or sources.list.d: cannot fetch Qt's source" >&2
+        exit 1
+    fi
     apt_own=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts="$apt_dir/parts"
         -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache")
     qt_source=$work/qt-source
