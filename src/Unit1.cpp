@@ -31,6 +31,8 @@ constexpr QRect AttemptsLabelBounds(368, 96, 189, 20);
 constexpr QRect CongratulationBounds(40, 656, 422, 32);
 constexpr QRect ScoreBounds(464, 656, 8, 32);
 
+constexpr int WindowFontHeight = 11; // what every control without a font of its own shows
+
 constexpr QColor ResultColour(0, 0, 128); // navy
 
 // The letter of each button, Button1 first.
@@ -86,11 +88,6 @@ QFont FittedFont(const QFont& font, const QStringList& captions, int room)
     return NarrowedToFit(font, captions, room);
 }
 
-void SetFont(TControl& control, const QFont& font)
-{
-    control.Widget()->setFont(font);
-}
-
 } // namespace
 
 LetterCode TForm1::LetterOf(int buttonNumber)
@@ -99,7 +96,7 @@ LetterCode TForm1::LetterOf(int buttonNumber)
 }
 
 TForm1::TForm1()
-    : TForm("Form1", "Букволаз", WindowBounds, DesignFont(11)),
+    : TForm("Form1", "Букволаз", WindowBounds, DesignFont(WindowFontHeight)),
       Start(Client(), "Start", StartBounds, "Вверх"),
       Memo1(Client(), "Memo1", MemoBounds, {"Memo1"}),
       Label1(Client(), "Label1", AttemptsLabelBounds, "Общее число попыток"),
@@ -136,27 +133,27 @@ TForm1::TForm1()
         const QString letters = QString::fromUtf16(keys.letters);
         for (int key = 0; key < letters.size(); ++key) {
             TButton& button = Button(ButtonLetters.indexOf(letters[key]) + 1);
-            button.Widget()->setGeometry(
-                QRect(QPoint(keys.left + KeyPitch * key, keys.top), KeySize));
+            button.SetBounds(QRect(QPoint(keys.left + KeyPitch * key, keys.top), KeySize));
             button.Widget()->setAccessibleName(QString("Буква ") + letters[key]);
             button.SetEnabled(false);
         }
     }
-    const QFont keyFont = FittedFont(font(), ButtonLetters.split(QString(), Qt::SkipEmptyParts),
-                                     Button(1).CaptionRoom());
-    if (keyFont != font())
+    const QFont keyFont =
+        FittedFont(DesignFont(WindowFontHeight), ButtonLetters.split(QString(), Qt::SkipEmptyParts),
+                   Button(1).CaptionRoom());
+    if (keyFont != DesignFont(WindowFontHeight))
         for (TButton& button : buttons_)
-            SetFont(button, keyFont);
+            button.SetFont(keyFont);
 
-    SetFont(Start, DesignFont(16));
-    SetFont(Label1, FittedFont(DesignFont(16, true), {Label1.Label()->text()},
-                               AttemptsLabelBounds.width()));
+    Start.SetFont(DesignFont(16));
+    Label1.SetFont(
+        FittedFont(DesignFont(16, true), {Label1.Label()->text()}, AttemptsLabelBounds.width()));
     Label1.FitToCaption();
     // The score shares the congratulation's font, so it prints in the same letters.
     const QFont resultFont =
         FittedFont(DesignFont(27, true), {Label2.Label()->text()}, CongratulationBounds.width());
     for (TLabel* result : {&Label2, &Label3}) {
-        SetFont(*result, resultFont);
+        result->SetFont(resultFont);
         QPalette palette = result->Widget()->palette();
         palette.setColor(QPalette::WindowText, ResultColour);
         result->Widget()->setPalette(palette);

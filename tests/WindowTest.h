@@ -8,6 +8,7 @@
 #include "framework/FontFit.h"
 #include "framework/TApplication.h"
 #include "framework/Win1251.h"
+#include "framework/WindowFit.h"
 
 #include <QMessageBox>
 #include <QtTest>
@@ -79,21 +80,47 @@ private:
 // Whatever the font: no caption runs under its neighbour or past its room. The
 // attempts label ends before the attempts box, the congratulation before the score,
 // and each key's letter inside its key.
+// On a window drawn smaller, the rooms are smaller alike.
 inline void VerifyCaptionsKeepTheirRoom(TForm1& form)
 {
+    const auto room = [&form](int designWidth) { return Scaled(designWidth, form.Scale()); };
     const QRect label1 = form.Label1.Widget()->geometry();
-    QVERIFY2(label1.width() <= 189, qPrintable(QString("Label1 is %1 wide").arg(label1.width())));
+    QVERIFY2(label1.width() <= room(189),
+             qPrintable(QString("Label1 is %1 wide").arg(label1.width())));
     QVERIFY(label1.right() < form.Edit(76).Widget()->geometry().left());
     form.Label3.SetCaption("131");
     form.Label2.FitToCaption(); // as the result shows it
     const QRect label2 = form.Label2.Widget()->geometry();
-    QVERIFY2(label2.width() <= 422, qPrintable(QString("Label2 is %1 wide").arg(label2.width())));
+    QVERIFY2(label2.width() <= room(422),
+             qPrintable(QString("Label2 is %1 wide").arg(label2.width())));
     QVERIFY(label2.right() < form.Label3.Widget()->geometry().left());
     QVERIFY(form.Label3.Widget()->geometry().right() < form.Client()->minimumWidth());
     for (int number = 1; number <= 32; ++number) {
         TButton& key = form.Button(number);
         const int width = TextWidth(key.Button()->font(), key.Button()->text());
-        QVERIFY2(width <= key.CaptionRoom(),
+        QVERIFY2(width <= room(key.CaptionRoom()),
                  qPrintable(QString("%1 is %2 wide").arg(key.Button()->text()).arg(width)));
     }
+}
+
+// A game in ten presses: every row's word is one letter repeated, «А», and the
+// list's second word, never drawn, is «Я» repeated. False where a row would not
+// climb; the score is then 7500 / 10.
+inline void WriteOneLetterLists(const ListFolder& lists)
+{
+    for (int length = 3; length <= 12; ++length)
+        lists.Write(length, {QString(length, QChar(u'А')), QString(length, QChar(u'Я'))});
+}
+
+inline bool PlayOneLetterGame(TForm1& form)
+{
+    for (int row = 0; row < 10; ++row) {
+        if (!form.Start.Enabled())
+            return false;
+        form.Start.Button()->click();
+        form.Button(1).Button()->click(); // «А»
+        if (!QTest::qWaitFor([&form] { return !form.Timer1.Enabled(); }))
+            return false;
+    }
+    return form.Game().RevealedCount == 75;
 }

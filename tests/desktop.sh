@@ -1,9 +1,11 @@
 #!/bin/sh
 # Sets the scene for the desktop tier and runs it: a virtual X server with the
 # openbox window manager, only the DejaVu fonts visible (a private fontconfig
-# file) and a Russian locale.
+# file) and a Russian locale. The screen is 1280 by 1024 unless told, and a panel
+# of that many pixels may be reserved at its bottom, as a desktop's task bar is:
+# the window manager then leaves it out of the work area.
 #
-#   tests/desktop.sh <test program> [its arguments]
+#   tests/desktop.sh [--screen <width>x<height>] [--panel <height>] <test program> [its arguments]
 #
 # Exits 77, which CTest counts as skipped, only where no Xvfb is installed.
 set -eu
@@ -18,6 +20,15 @@ for command in openbox xprop xwininfo xdotool; do
     }
 done
 
+screen=1280x1024 panel=0
+while :; do
+    case "${1:-}" in
+    --screen) screen=$2 && shift 2 ;;
+    --panel) panel=$2 && shift 2 ;;
+    *) break ;;
+    esac
+done
+
 work=$(mktemp -d)
 server="" manager=""
 trap 'kill $manager $server 2>/dev/null || true; rm -rf "$work"' EXIT INT TERM
@@ -25,13 +36,19 @@ trap 'kill $manager $server 2>/dev/null || true; rm -rf "$work"' EXIT INT TERM
 . "$(dirname "$0")/wait_for.sh"
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 wait_for "$server" "$work/xvfb.log" test -s "$work/display"
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+cat >"$work/openbox.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <margins><top>0</top><bottom>$panel</bottom><left>0</left><right>0</right></margins>
+</openbox_config>
+XML
+openbox --sm-disable --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
 manager=$!
 wait_for "$manager" "$work/openbox.log" window_manager_running
 

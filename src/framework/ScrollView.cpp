@@ -10,7 +10,8 @@
 
 ScrollView::ScrollView(QWidget* client, QWidget* parent)
     : QWidget(parent), viewport_(new QWidget(this)), client_(client),
-      horizontal_(new QScrollBar(Qt::Horizontal, this)), vertical_(new QScrollBar(Qt::Vertical, this))
+      horizontal_(new QScrollBar(Qt::Horizontal, this)),
+      vertical_(new QScrollBar(Qt::Vertical, this))
 {
     client_->setParent(viewport_);
     for (QScrollBar* bar : {horizontal_, vertical_}) {
@@ -44,7 +45,8 @@ void ScrollView::paintEvent(QPaintEvent*)
         return;
     QStyleOption corner;
     corner.initFrom(this);
-    corner.rect = QRect(vertical_->x(), horizontal_->y(), vertical_->width(), horizontal_->height());
+    corner.rect =
+        QRect(vertical_->x(), horizontal_->y(), vertical_->width(), horizontal_->height());
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &corner, &painter, this);
 }

@@ -70,7 +70,8 @@ QIcon ProgramIcon()
         if (file.compressionAlgorithm() != QResource::NoCompression ||
             file.size() != qint64(side) * side * 4)
             continue;
-        icon.addPixmap(QPixmap::fromImage(QImage(file.data(), side, side, QImage::Format_RGBA8888)));
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(file.data(), side, side, QImage::Format_RGBA8888)));
     }
     return icon;
 }

@@ -22,5 +22,5 @@ int TButton::CaptionRoom() const
     const QStyle* style = Button()->style();
     const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, Button()) +
                         style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Button());
-    return Button()->width() - 2 * margins;
+    return Bounds().width() - 2 * margins;
 }

@@ -16,6 +16,7 @@ public:
 
     QPushButton* Button() const { return static_cast<QPushButton*>(Widget()); }
 
-    // The width its caption may take: the button's, less the style's frame and margins.
+    // The width its caption may take in the design's pixels: the button's, less the
+    // style's frame and margins.
     int CaptionRoom() const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QWidget>
 
@@ -17,6 +18,12 @@ public:
     bool Visible() const { return !widget_->isHidden(); }
 
     QWidget* Widget() const { return widget_; }
+
+    // Bounds and a font of the control's own, in the design's pixels: its form draws
+    // them at the form's scale.
+    void SetBounds(QRect bounds);
+    void SetFont(const QFont& font);
+    QRect Bounds() const;
 
 protected:
     // Places a new widget on the form's client area at its design-time bounds.

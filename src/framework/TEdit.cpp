@@ -50,7 +50,7 @@ void TEdit::TakeTextFont()
 {
     if (!textFont_)
         return;
-    Box()->setFont(*textFont_);
+    SetFont(*textFont_);
     textFont_.reset();
 }
 

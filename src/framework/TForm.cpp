@@ -1,10 +1,13 @@
 #include "TForm.h"
 
 #include "ScrollView.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 
 namespace
@@ -21,17 +24,37 @@ void MakeProgramFont(const QFont& font)
     QApplication::setFont(menus, "QMenu");
     QApplication::setFont(boxes, "QMessageBox");
 }
+
+// The window on the work area of a screen: the screen less its panels and task bar.
+WindowFit FitOnScreen(const QScreen* screen, QRect design, QSize frame)
+{
+    if (!screen)
+        return {1, design};
+    return FitWindow(design, frame, screen->availableGeometry(), screen->devicePixelRatio());
+}
+
+// The screen a window placed there opens on.
+const QScreen* ScreenAt(QPoint place)
+{
+    const QScreen* screen = QGuiApplication::screenAt(place);
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
 } // namespace
 
 TForm::TForm(const QString& name, const QString& caption, QRect outerBounds, const QFont& font)
-    : outerBounds_(outerBounds), client_(new QWidget), scroller_(new ScrollView(client_, this))
+    : outerBounds_(outerBounds), designFont_(font), client_(new QWidget),
+      scroller_(new ScrollView(client_, this))
 {
+    // The scale is chosen before any control exists, so that each is made at it, and
+    // checked again once the window manager tells the frame.
+    const WindowFit fit = FitOnScreen(ScreenAt(outerBounds.topLeft()), outerBounds, QSize());
+    scale_ = fit.scale;
     setObjectName(name);
     setWindowTitle(caption);
     // Before any control exists, so that each starts in it and none, the menu bar for
     // one, is laid out first in another font and then again.
-    MakeProgramFont(font);
-    setFont(font);
+    MakeProgramFont(Scaled(font));
+    QMainWindow::setFont(Scaled(font));
     // The classic colours rather than the desktop's: the design's dark text and
     // navy must stay readable on a dark theme too.
     setPalette(ClassicPalette());
@@ -43,13 +66,63 @@ TForm::TForm(const QString& name, const QString& caption, QRect outerBounds, con
             menuBar()->setActiveAction(menuBar()->actions().first());
     });
     // Until a window manager reports a frame, the outer size is the window's own.
-    move(outerBounds.topLeft());
-    resize(outerBounds.size());
+    move(fit.outer.topLeft());
+    resize(fit.outer.size());
 }
 
 void TForm::SetClientExtent(QSize extent)
 {
+    designExtent_ = QSizeF(extent) / scale_;
     scroller_->SetExtent(extent);
+}
+
+TForm* TForm::Of(const QWidget* widget)
+{
+    return dynamic_cast<TForm*>(widget->window());
+}
+
+void TForm::Place(QWidget* control, QRect designBounds)
+{
+    designed_[control].bounds = designBounds;
+    control->setGeometry(::Scaled(designBounds, scale_));
+}
+
+void TForm::SetFont(QWidget* control, const QFont& designFont)
+{
+    designed_[control].font = designFont;
+    control->setFont(Scaled(designFont));
+}
+
+QRect TForm::DesignBounds(const QWidget* control) const
+{
+    return designed_.value(control).bounds;
+}
+
+QFont TForm::Scaled(const QFont& designFont) const
+{
+    // Rounded down, so that no caption outgrows its room, which is rounded.
+    QFont font = designFont;
+    if (scale_ != 1 && font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(font.pixelSize() * scale_)));
+    return font;
+}
+
+// Every control again at the new scale, from its design: bounds, fonts, the labels
+// fitted to their captions, and the reach of the scroll bars.
+void TForm::ApplyScale(double scale)
+{
+    scale_ = scale;
+    MakeProgramFont(Scaled(designFont_));
+    QMainWindow::setFont(Scaled(designFont_));
+    for (auto placed = designed_.cbegin(); placed != designed_.cend(); ++placed) {
+        QWidget* control = const_cast<QWidget*>(placed.key());
+        if (placed->font)
+            control->setFont(Scaled(*placed->font));
+        control->setGeometry(::Scaled(placed->bounds, scale_));
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->adjustSize();
+    }
+    scroller_->SetExtent((designExtent_ * scale_).toSize());
 }
 
 bool TForm::event(QEvent* event)
@@ -69,8 +142,10 @@ bool TForm::event(QEvent* event)
 
 // The frame is known once the window is shown, or, under a window manager that
 // frames it only then, with the move or resize that follows. Then the window
-// shrinks so that frame and all take the outer size; move() already placed the
-// frame's corner. That is done once: later the size is the player's.
+// shrinks so that frame and all take the outer size on its screen's work area,
+// drawn smaller where the frame leaves too little room; move() already placed the
+// frame's corner where the work area holds it. That is done once: later the size
+// is the player's.
 void TForm::FitFrame()
 {
     if (frameFitted_ || !isVisible())
@@ -79,7 +154,12 @@ void TForm::FitFrame()
     if (frame.isNull())
         return;
     frameFitted_ = true;
-    resize(outerBounds_.size() - frame);
+    const WindowFit fit = FitOnScreen(screen(), outerBounds_, frame);
+    if (fit.scale != scale_)
+        ApplyScale(fit.scale);
+    if (fit.outer.topLeft() != frameGeometry().topLeft())
+        move(fit.outer.topLeft());
+    resize(fit.outer.size() - frame);
 }
 
 QPalette ClassicPalette()
