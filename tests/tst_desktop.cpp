@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -21,6 +23,7 @@ private slots:
     void windowKeepsItsOuterSizeUnderTheWindowManager();
     void captionsKeepTheirRoomInTheFallbackFont();
     void standardTextsAreRussian();
+    void windowFitsTheScreen();
 };
 
 // What an X tool prints about a window.
@@ -116,8 +119,7 @@ void TestDesktop::programWindowIsDressedForTheDesktop()
     // Each shows its size's PNG, the picture the theme and Explorer show, its colours
     // as exact as the window system's premultiplied alpha keeps them.
     for (const QImage& icon : icons) {
-        const QString png =
-            QString(BUKVOLAZ_ICONS "/%1x%1/bukvolaz.png").arg(icon.width());
+        const QString png = QString(BUKVOLAZ_ICONS "/%1x%1/bukvolaz.png").arg(icon.width());
         const QImage expected = QImage(png)
                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied)
                                     .convertToFormat(QImage::Format_ARGB32);
@@ -176,6 +178,79 @@ void TestDesktop::standardTextsAreRussian()
     QCOMPARE(watcher.boxes.size(), 1u);
     QCOMPARE(watcher.boxes[0].text, QString("Cannot open file 12.txt."));
     QCOMPARE(watcher.boxes[0].caption, QString("tst_desktop"));
+}
+
+// The work area as the window manager publishes it, in the screen's own pixels.
+static QRect WorkArea()
+{
+    const QStringList area = Ask("xprop", {"-root", "_NET_WORKAREA"}).section('=', 1).split(',');
+    if (area.size() < 4)
+        return {};
+    return QRect(area[0].toInt(), area[1].toInt(), area[2].toInt(), area[3].toInt());
+}
+
+// A control's place on the screen, in Qt's pixels.
+static QRect OnScreen(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint()), widget->size());
+}
+
+// Run by the table of screens (tests/CMakeLists.txt) on each screen, its panel reserved
+// and its scale set: the whole window opens on the work area at the expected scale,
+// and a game is played to its score there.
+void TestDesktop::windowFitsTheScreen()
+{
+    const QByteArray expected = qgetenv("BUKVOLAZ_EXPECTED_SCALE");
+    if (expected.isEmpty())
+        QSKIP("run only by the table of screens");
+    const bool belowLegible = qEnvironmentVariableIsSet("BUKVOLAZ_BELOW_LEGIBLE");
+
+    ListFolder lists;
+    WriteOneLetterLists(lists);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QString window = QString::number(form.winId());
+    const QRect workArea = WorkArea();
+    QVERIFY(!workArea.isEmpty());
+    // The frame as the window manager draws it, in the screen's pixels.
+    QTRY_VERIFY_WITH_TIMEOUT(workArea.contains(OuterBounds(window)), 5000);
+    qInfo("drawn at %.3f of the design on the device, its frame at %d,%d, %dx%d",
+          form.Scale() * form.devicePixelRatio(), form.frameGeometry().x(),
+          form.frameGeometry().y(), form.frameGeometry().width(), form.frameGeometry().height());
+    QVERIFY2(qAbs(form.Scale() * form.devicePixelRatio() - expected.toDouble()) < 0.015,
+             qPrintable(QString("drawn at %1").arg(form.Scale() * form.devicePixelRatio())));
+
+    bool scrollBars = false;
+    for (const QScrollBar* bar : form.findChildren<QScrollBar*>())
+        scrollBars = scrollBars || bar->isVisible();
+    QCOMPARE(scrollBars, belowLegible);
+
+    // Every cell, key, «Вверх» and the attempts box in view, in the work area.
+    const QRect view = OnScreen(form.Client()->parentWidget());
+    const QRect logicalWorkArea = form.screen()->availableGeometry();
+    std::vector<const TControl*> controls = {&form.Start};
+    for (int number = 1; number <= 76; ++number)
+        controls.push_back(&form.Edit(number));
+    for (int number = 1; number <= 32; ++number)
+        controls.push_back(&form.Button(number));
+    if (!belowLegible)
+        for (const TControl* control : controls) {
+            const QRect place = OnScreen(control->Widget());
+            QVERIFY2(view.contains(place) && logicalWorkArea.contains(place),
+                     qPrintable(control->Widget()->objectName()));
+        }
+
+    QVERIFY(PlayOneLetterGame(form));
+    QCOMPARE(form.Label3.Caption(), std::string("750"));
+    for (const TLabel* result : {&form.Label2, &form.Label3}) {
+        const QRect place = OnScreen(result->Widget());
+        if (belowLegible) // within the scroll bars' reach
+            QVERIFY(QRect(QPoint(), form.Client()->size()).contains(result->Widget()->geometry()));
+        else
+            QVERIFY2(view.contains(place) && logicalWorkArea.contains(place),
+                     qPrintable(result->Widget()->objectName()));
+    }
 }
 
 BUKVOLAZ_WINDOW_TEST_MAIN(TestDesktop)

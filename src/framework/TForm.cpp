@@ -26,11 +26,18 @@ void MakeProgramFont(const QFont& font)
 }
 
 // The window on the work area of a screen: the screen less its panels and task bar.
+// On a screen scaled by a fraction, Qt rounds the frame and the window to the
+// device's pixels apart, and together they may come out a pixel larger: a window
+// that reaches the work area's edge stops a pixel short of it.
 WindowFit FitOnScreen(const QScreen* screen, QRect design, QSize frame)
 {
     if (!screen)
         return {1, design};
-    return FitWindow(design, frame, screen->availableGeometry(), screen->devicePixelRatio());
+    const double deviceScale = screen->devicePixelRatio();
+    const QRect workArea = screen->availableGeometry();
+    const bool rounded = deviceScale != int(deviceScale);
+    return FitWindow(design, frame, rounded ? workArea.adjusted(0, 0, -1, -1) : workArea,
+                     deviceScale);
 }
 
 // The screen a window placed there opens on.

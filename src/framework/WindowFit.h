@@ -8,8 +8,10 @@ struct WindowFit {
     QRect outer;  // frame included, in the screen's own pixels
 };
 
-// The smallest the design is drawn, as a share of its size on the device: below it
-// the keys' captions, the design's smallest text, can no longer be read.
+// The smallest the design is drawn, as a share of its size on the device: the keys'
+// captions, the design's smallest text at 11 px, keep 8 px, the least at which every
+// capital letter, Й's breve and Щ's tail among them, is still told apart; at 7 px
+// Ъ and Ы blur.
 constexpr double LegibleScale = 0.75;
 
 // The window as designed (outer bounds, frame included) on a work area, under a
