@@ -8,6 +8,7 @@
 #include "Places.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +117,9 @@ int RunWindow(int& argc, char* argv[], const std::optional<std::filesystem::path
                      "работают команды check и build");
 #endif
     QApplication application(argc, argv);
+    // The menu entry's name, by which desktops match the window to it and take its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BUKVOLAZ_LISTS_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("bukvolaz")));
     ListWindow window(BundledListsFolder(), GameProgram());
     if (file)
         window.OpenFile(TextFromPath(*file));
