@@ -99,6 +99,7 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     refusedTitle_ = new QLabel;
     refused_ = new QListWidget;
     refused_->setAccessibleName(QStringLiteral("Не вошли в игру"));
+    refused_->setWordWrap(true);
 
     auto* nameTitle = new QLabel(QStringLiteral("&Название:"));
     name_ = new QLineEdit(DefaultName);
@@ -186,11 +187,10 @@ void ListWindow::ShowWords()
     for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
         const int count = static_cast<int>(words.OfLength(rowLength).size());
         QListWidgetItem* item = rowCounts_->item(rowLength - MinRowLength);
+        // Marked in italics, and in words for a screen reader; grey would be hard to read.
         QFont font = item->font();
         font.setItalic(count == 0);
         item->setFont(font);
-        item->setForeground(count == 0 ? palette().color(QPalette::Disabled, QPalette::Text)
-                                       : palette().color(QPalette::Text));
         if (count == 0) {
             item->setText(Letters(rowLength) + QStringLiteral(": ваших слов нет — слова игры"));
             bundledRows << QString::number(rowLength);
