@@ -105,6 +105,7 @@ private slots:
     void pastedWordsAreCountedRowByRow();
     void saveAndPlayStartsTheGameOnTheTeachersLists();
     void folderWithListsMadeElsewhereIsNeverWritten();
+    void folderGivenByNameAloneGoesIntoDocuments();
     void openedFileFillsTheBoxAndNamesTheSet_data();
     void openedFileFillsTheBoxAndNamesTheSet();
     void everyControlIsReachedByTabAndNamedInRussian();
@@ -253,6 +254,25 @@ void TestListWindow::folderWithListsMadeElsewhereIsNeverWritten()
     QCOMPARE(started.count(), 0);
     QCOMPARE(ReadTestFile(folder, "3.txt"), handMade);
     QVERIFY(!folder.exists("5.txt"));
+}
+
+void TestListWindow::folderGivenByNameAloneGoesIntoDocuments()
+{
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    EndGamesWith(window);
+    window.show();
+    Paste(window, SixWords);
+    Paste(Find<QLineEdit>(window, "Папка для списков"), "Свой набор");
+
+    QTest::mouseClick(Find<QAbstractButton>(window, "Сохранить и играть"), Qt::LeftButton);
+
+    const QDir folder(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                          .filePath("Свой набор"));
+    std::ostringstream out, faults;
+    QCOMPARE(RunCheck(folder.path().toStdString(), out, faults), 0);
+#ifdef Q_OS_WIN
+    QVERIFY(folder.removeRecursively());
+#endif
 }
 
 void TestListWindow::openedFileFillsTheBoxAndNamesTheSet_data()

@@ -59,10 +59,14 @@ QString FileName(const QString& name)
     return safe.isEmpty() ? DefaultName : safe;
 }
 
+QDir Documents()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
 QString FolderForName(const QString& name)
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(FileName(name));
+    return Documents().filePath(FileName(name));
 }
 
 QString Shown(const std::filesystem::path& path)
@@ -215,8 +219,7 @@ void ListWindow::ShowWords()
 void ListWindow::ChooseFile()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Открыть файл со словами"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        this, QStringLiteral("Открыть файл со словами"), Documents().path(),
         QStringLiteral("Текст (*.txt);;Все файлы (*)"));
     if (!path.isEmpty())
         OpenFile(path);
@@ -254,7 +257,9 @@ QString ListWindow::SaveAndStartGame()
 {
     if (folder_->text().trimmed().isEmpty())
         return QStringLiteral("Укажите папку для списков.");
-    const std::filesystem::path folder = PathFromText(QDir::fromNativeSeparators(folder_->text()));
+    // A folder given by its name alone goes into Documents, not wherever the tool started.
+    const std::filesystem::path folder = PathFromText(
+        Documents().absoluteFilePath(QDir::fromNativeSeparators(folder_->text().trimmed())));
     try {
         const GameLists lists = FillRows(ReadSourceWords(words_->toPlainText()), bundledFolder_);
         const std::vector<std::filesystem::path> foreign = ListsNotBuiltHere(folder);
