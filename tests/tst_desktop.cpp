@@ -6,6 +6,7 @@
 #include "WindowTest.h"
 #include "game/Exception.h"
 
+#include <QClipboard>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,6 +25,7 @@ private slots:
     void captionsKeepTheirRoomInTheFallbackFont();
     void standardTextsAreRussian();
     void windowFitsTheScreen();
+    void listToolOpensItsWindowWithTheFileGiven();
 };
 
 // What an X tool prints about a window.
@@ -76,34 +78,47 @@ static QList<QImage> WindowIcons(const QString& window)
     return images;
 }
 
-// The installed game's window: started as a player starts it, found by its process.
-class RunningGame
+// A program's window: the program started as a player starts it, the window found by its
+// process.
+class RunningProgram
 {
 public:
-    RunningGame()
+    explicit RunningProgram(const QString& program = BUKVOLAZ_PROGRAM,
+                            const QStringList& arguments = {})
     {
-        game_.setWorkingDirectory(QDir::tempPath());
-        game_.start(BUKVOLAZ_PROGRAM, {});
+        program_.setWorkingDirectory(QDir::tempPath());
+        program_.start(program, arguments);
     }
-    ~RunningGame()
+    ~RunningProgram()
     {
-        game_.terminate();
-        game_.waitForFinished();
+        program_.terminate();
+        program_.waitForFinished();
     }
     QString Window() const
     {
         return Ask("xdotool",
-                   {"search", "--onlyvisible", "--pid", QString::number(game_.processId())})
+                   {"search", "--onlyvisible", "--pid", QString::number(program_.processId())})
             .trimmed();
     }
 
 private:
-    QProcess game_;
+    QProcess program_;
 };
+
+// The window class by which docks find a menu entry's windows.
+static QString EntryWindowClass(const QString& desktopEntry)
+{
+    QFile entry(desktopEntry);
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QRegularExpression("^StartupWMClass=(.+)$", QRegularExpression::MultilineOption)
+        .match(QString::fromUtf8(entry.readAll()))
+        .captured(1);
+}
 
 void TestDesktop::programWindowIsDressedForTheDesktop()
 {
-    RunningGame game;
+    RunningProgram game;
     QString window;
     QTRY_VERIFY_WITH_TIMEOUT(!(window = game.Window()).isEmpty(), 10000);
 
@@ -128,12 +143,7 @@ void TestDesktop::programWindowIsDressedForTheDesktop()
     }
 
     // Docks find the menu entry by the window's class.
-    QFile entry(BUKVOLAZ_DESKTOP_ENTRY);
-    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QString entryClass =
-        QRegularExpression("^StartupWMClass=(.+)$", QRegularExpression::MultilineOption)
-            .match(QString::fromUtf8(entry.readAll()))
-            .captured(1);
+    const QString entryClass = EntryWindowClass(BUKVOLAZ_DESKTOP_ENTRY);
     QVERIFY(!entryClass.isEmpty());
     const QString classes = Ask("xprop", {"-id", window, "WM_CLASS"});
     QCOMPARE(classes.section('"', 3, 3), entryClass);
@@ -141,7 +151,7 @@ void TestDesktop::programWindowIsDressedForTheDesktop()
 
 void TestDesktop::windowKeepsItsOuterSizeUnderTheWindowManager()
 {
-    RunningGame game;
+    RunningProgram game;
     QString window;
     QTRY_VERIFY_WITH_TIMEOUT(!(window = game.Window()).isEmpty(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(OuterBounds(window), QRect(192, 117, 755, 814), 5000);
@@ -251,6 +261,34 @@ void TestDesktop::windowFitsTheScreen()
             QVERIFY2(view.contains(place) && logicalWorkArea.contains(place),
                      qPrintable(result->Widget()->objectName()));
     }
+}
+
+// A text file dropped on the tool, or opened with it from the menu entry, opens its window
+// with the file's words in the box.
+void TestDesktop::listToolOpensItsWindowWithTheFileGiven()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString words = QDir(folder.path()).filePath("Неделя 5.txt");
+    QFile file(words);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("кошка\nсобака\nшкола\nучитель\nтетрадь\nкарандаш\n");
+    file.close();
+
+    RunningProgram tool(BUKVOLAZ_LISTS_TOOL, {words});
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = tool.Window()).isEmpty(), 10000);
+
+    QCOMPARE(Ask("xdotool", {"getwindowname", window}).trimmed(), QString("Букволаз — свои слова"));
+    const QString entryClass = EntryWindowClass(BUKVOLAZ_LISTS_DESKTOP_ENTRY);
+    QVERIFY(!entryClass.isEmpty());
+    QCOMPARE(Ask("xprop", {"-id", window, "WM_CLASS"}).section('"', 3, 3), entryClass);
+    // The box, which has the focus, holds the file's words: copied as a teacher would.
+    QGuiApplication::clipboard()->clear();
+    Ask("xdotool",
+        {"windowactivate", "--sync", window, "key", "--clearmodifiers", "ctrl+a", "ctrl+c"});
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(),
+                              QString("кошка\nсобака\nшкола\nучитель\nтетрадь\nкарандаш\n"), 5000);
 }
 
 BUKVOLAZ_WINDOW_TEST_MAIN(TestDesktop)

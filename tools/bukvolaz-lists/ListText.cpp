@@ -12,6 +12,68 @@ namespace
 {
 // Long enough for any word of the game and a little more.
 constexpr qsizetype ShownLength = 40;
+
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LeMark = "\xFF\xFE";
+constexpr std::string_view Utf16BeMark = "\xFE\xFF";
+
+constexpr std::string_view SaveAsUtf8 =
+    "откройте его в Блокноте и сохраните заново, выбрав кодировку «UTF-8»";
+
+bool IsWin1251Letter(unsigned char byte)
+{
+    return byte >= 0xC0 || byte == 0xA8 || byte == 0xB8; // А..я, Ё, ё
+}
+
+// What else a Russian text in Windows-1251 holds beyond ASCII: quotes, dashes, the ellipsis,
+// the no-break space and №, as a word processor writes them.
+bool IsWin1251Mark(unsigned char byte)
+{
+    switch (byte) {
+    case 0x85: // …
+    case 0x91: // ‘
+    case 0x92: // ’
+    case 0x93: // “
+    case 0x94: // ”
+    case 0x96: // –
+    case 0x97: // —
+    case 0xA0: // no-break space
+    case 0xAB: // «
+    case 0xB9: // №
+    case 0xBB: // »
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsWin1251Text(std::string_view bytes)
+{
+    bool anyLetter = false;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            continue;
+        if (IsWin1251Letter(byte))
+            anyLetter = true;
+        else if (!IsWin1251Mark(byte))
+            return false;
+    }
+    return anyLetter;
+}
+
+std::optional<QString> Decode(std::string_view bytes, QStringDecoder::Encoding encoding)
+{
+    // Qt's decoder passes over a last half character of UTF-16 without a word.
+    const bool utf16 = encoding == QStringDecoder::Utf16LE || encoding == QStringDecoder::Utf16BE;
+    if (utf16 && bytes.size() % 2 != 0)
+        return std::nullopt;
+    QStringDecoder decode(encoding, QStringDecoder::Flag::Stateless);
+    QString text = decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    if (decode.hasError())
+        return std::nullopt;
+    return text;
+}
 } // namespace
 
 std::string ShownText(std::string_view win1251)
@@ -36,6 +98,16 @@ std::filesystem::path PathFromArgument(std::string_view argument)
 #endif
 }
 
+std::filesystem::path PathFromText(const QString& text)
+{
+    return text.toStdU16String();
+}
+
+QString TextFromPath(const std::filesystem::path& path)
+{
+    return QString::fromStdU16String(path.u16string());
+}
+
 bool HasNonAscii(std::string_view bytes)
 {
     return std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
@@ -43,11 +115,36 @@ bool HasNonAscii(std::string_view bytes)
 
 std::optional<QString> DecodeUtf8(std::string_view bytes)
 {
-    QStringDecoder decode(QStringDecoder::Utf8);
-    QString text = decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
-    if (decode.hasError())
-        return std::nullopt;
-    return text;
+    return Decode(bytes, QStringDecoder::Utf8);
+}
+
+QString DecodeSourceText(std::string_view bytes)
+{
+    const auto decodeMarked = [bytes](std::string_view mark, QStringDecoder::Encoding encoding,
+                                      std::string_view name) {
+        if (auto text = Decode(bytes.substr(mark.size()), encoding))
+            return *text;
+        throw Exception("текст начинается с метки " + std::string(name) +
+                        ", но дальше не в этой кодировке: " + std::string(SaveAsUtf8));
+    };
+    if (bytes.starts_with(Utf8Mark))
+        return decodeMarked(Utf8Mark, QStringDecoder::Utf8, "UTF-8");
+    if (bytes.starts_with(Utf16LeMark))
+        return decodeMarked(Utf16LeMark, QStringDecoder::Utf16LE, "UTF-16");
+    if (bytes.starts_with(Utf16BeMark))
+        return decodeMarked(Utf16BeMark, QStringDecoder::Utf16BE, "UTF-16");
+    // No text file holds a NUL byte; UTF-16 without its mark is full of them, and would pass
+    // for UTF-8 below.
+    if (bytes.find('\0') != std::string_view::npos)
+        throw Exception("в тексте есть нулевые байты: это UTF-16 без метки порядка байтов или "
+                        "не текст вовсе; " +
+                        std::string(SaveAsUtf8));
+    if (auto text = DecodeUtf8(bytes))
+        return *text;
+    if (IsWin1251Text(bytes))
+        return FromWin1251(bytes);
+    throw Exception("кодировка текста не UTF-8, не UTF-16 и не Windows-1251; " +
+                    std::string(SaveAsUtf8));
 }
 
 std::string ReadInputFile(const std::filesystem::path& path)

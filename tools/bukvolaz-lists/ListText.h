@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-// The list tool's text and files: word lists are Windows-1251 bytes, its messages and its
-// source lists UTF-8.
+// The list tool's text and files: word lists are Windows-1251 bytes, its messages UTF-8, and
+// its sources whatever a teacher's editor writes.
 
 // A Windows-1251 text as it is shown in a message: UTF-8, cut short when long.
 std::string ShownText(std::string_view win1251);
@@ -19,10 +19,20 @@ std::string ShownPath(const std::filesystem::path& path);
 // A path given as an argument: UTF-8 on Windows, the name's own bytes elsewhere.
 std::filesystem::path PathFromArgument(std::string_view argument);
 
+// A path held as text, as widgets and Qt's file classes give it, and back.
+std::filesystem::path PathFromText(const QString& text);
+QString TextFromPath(const std::filesystem::path& path);
+
 bool HasNonAscii(std::string_view bytes);
 
 // The text of valid UTF-8 bytes, or nothing when they are not valid UTF-8.
 std::optional<QString> DecodeUtf8(std::string_view bytes);
+
+// A source text as a teacher's editor saved it. A byte-order mark decides (UTF-8, UTF-16 LE
+// or BE); without one, valid UTF-8 is UTF-8, and text whose other bytes are Windows-1251
+// Cyrillic letters (and the marks a word processor sets between words) is Windows-1251.
+// Throws Exception saying what to do with any other text.
+QString DecodeSourceText(std::string_view bytes);
 
 // Reads a list or a source whole, as the game reads a list. Throws Exception with a
 // message for the list maker, without the file's name, when it cannot.

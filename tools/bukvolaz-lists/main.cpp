@@ -1,17 +1,26 @@
-// bukvolaz-lists: checks the game's word lists and builds them from a plain list of words.
+// bukvolaz-lists: checks the game's word lists and builds them from a plain list of words;
+// without a command, its window does the same for people who never open a command line.
 
 #include "ListBuilder.h"
 #include "ListChecker.h"
 #include "ListText.h"
+#include "ListWindow.h"
+#include "Places.h"
 
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #ifdef _WIN32
-#include <QString>
-
 #include <windows.h>
 
 #include <shellapi.h>
@@ -22,9 +31,11 @@ namespace
 
 constexpr int UsageError = 2;
 
-constexpr std::string_view Help = R"(Использование: bukvolaz-lists check [ПАПКА]
+constexpr std::string_view Help = R"(Использование: bukvolaz-lists [ФАЙЛ]
+  или:          bukvolaz-lists check [ПАПКА]
   или:          bukvolaz-lists build [--force] ИСТОЧНИК [ПАПКА]
 Проверяет и собирает списки слов игры «Букволаз», 3.txt … 12.txt.
+Без команды открывает окно «Букволаз — свои слова» (со словами из ФАЙЛА).
 
 Команды:
   check [ПАПКА]           проверить 3.txt … 12.txt в ПАПКЕ (по умолчанию в текущей):
@@ -32,9 +43,11 @@ constexpr std::string_view Help = R"(Использование: bukvolaz-lists 
                           без Ё нужной длины, хотя бы два слова, в конце строка «.»;
                           сообщает о каждой ошибке с файлом и номером строки
   build ИСТОЧНИК [ПАПКА]  записать 3.txt … 12.txt в ПАПКУ (по умолчанию в текущую)
-                          из ИСТОЧНИКА: текста в UTF-8, по слову в строке, в любом
-                          регистре, с Ё или без; пустые строки и строки, которые
-                          начинаются с #, пропускаются
+                          из ИСТОЧНИКА: текста в UTF-8, UTF-16 (с меткой BOM) или
+                          Windows-1251, слова в строке — через пробел, запятую или
+                          точку с запятой, в любом регистре, с Ё или без; строки,
+                          которые начинаются с #, пропускаются; в рядах, для
+                          которых в ИСТОЧНИКЕ нет слов, будут слова игры
 
 Параметры:
   --force      при build заменять и файлы, которые записаны не этой программой
@@ -48,6 +61,8 @@ constexpr std::string_view Help = R"(Использование: bukvolaz-lists 
   bukvolaz-lists check data
   bukvolaz-lists build мои-слова.txt мои-списки
 )";
+
+const std::set<std::string_view> Commands = {"check", "build"};
 
 int Usage(std::string_view problem)
 {
@@ -72,15 +87,64 @@ std::vector<std::string> CommandLineArguments(int argc, char* argv[])
     return {argv, argv + argc};
 }
 
+// The window program on Windows has no console of its own, so that a double-click opens no
+// console beside the window; the command line writes to the console it is typed in, unless
+// its output is sent elsewhere (a pipe, a file), which it keeps.
+void UseParentConsole()
+{
+#ifdef _WIN32
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    const auto missing = [](DWORD handle) {
+        const HANDLE current = GetStdHandle(handle);
+        return current == nullptr || current == INVALID_HANDLE_VALUE;
+    };
+    if (missing(STD_OUTPUT_HANDLE))
+        std::freopen("CONOUT$", "w", stdout);
+    if (missing(STD_ERROR_HANDLE))
+        std::freopen("CONOUT$", "w", stderr);
+    // The messages are UTF-8; a console shows them so only when told.
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+}
+
+int RunWindow(int& argc, char* argv[], const std::optional<std::filesystem::path>& file)
+{
+#ifndef _WIN32
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("QT_QPA_PLATFORM"))
+        return Usage("нет графического экрана, и окно открыть негде; в командной строке "
+                     "работают команды check и build");
+#endif
+    QApplication application(argc, argv);
+    // The menu entry's name, by which desktops match the window to it and take its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(BUKVOLAZ_LISTS_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("bukvolaz")));
+    ListWindow window(BundledListsFolder(), GameProgram());
+    if (file)
+        window.OpenFile(TextFromPath(*file));
+    window.show();
+    return application.exec();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-#ifdef _WIN32
-    // The messages are UTF-8; a console shows them so only when told.
-    SetConsoleOutputCP(CP_UTF8);
-#endif
     const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
+    // No command, or one file, as a double-click or a file dropped on the program gives.
+    if (arguments.size() == 1)
+        return RunWindow(argc, argv, std::nullopt);
+    if (arguments.size() == 2 && !Commands.contains(arguments[1])) {
+        const std::filesystem::path file = PathFromArgument(arguments[1]);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error))
+            return RunWindow(argc, argv, file);
+    }
+
+    UseParentConsole();
+    // Its folder is where the bundled lists are found.
+    const QCoreApplication application(argc, argv);
     std::vector<std::string_view> operands;
     bool force = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -116,8 +180,8 @@ int main(int argc, char* argv[])
         if (paths.empty() || paths.size() > 2)
             return Usage("build ждёт источник и, может быть, папку");
         return RunBuild(PathFromArgument(paths[0]),
-                        PathFromArgument(paths.size() > 1 ? paths[1] : "."), force, std::cout,
-                        std::cerr);
+                        PathFromArgument(paths.size() > 1 ? paths[1] : "."), BundledListsFolder(),
+                        force, std::cout, std::cerr);
     }
     return Usage("неизвестная команда " + std::string(command) + ": бывают check и build");
 }

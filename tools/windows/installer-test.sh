@@ -5,6 +5,9 @@
 #     registers its uninstaller with the game's name, version, publisher, icon and size;
 #  2. the Start-menu shortcut starts bukvolaz.exe in that folder, and the game started from
 #     it plays: "Вверх" and every letter open the bottom row;
+#     the second, «Букволаз — свои слова», opens the list tool's window; a file given to the
+#     tool opens the window with its words, and «Сохранить и играть» writes the lists into a
+#     new folder in Documents, puts a shortcut to it on the desktop and starts the game there;
 #  3. a second install over the first keeps a word list the player has edited, replaces one
 #     as the installer left it, and puts back what the installer owns;
 #  4. the uninstaller leaves neither the folder, the shortcut nor the registry key behind.
@@ -34,7 +37,9 @@ x86_64-w64-mingw32-gcc-posix -O2 -o "$work/shortcut.exe" "$here/shortcut.c" -lol
 # The folders as Windows names them, and as they lie in the prefix.
 user_dir=$("$here/wine.sh" cmd /c 'echo %USERPROFILE%' | tr -d '\r')
 folder="$user_dir\\AppData\\Local\\Programs\\Букволаз"
-shortcut="$user_dir\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Букволаз.lnk"
+start_menu="$user_dir\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs"
+shortcut="$start_menu\\Букволаз.lnk"
+lists_shortcut="$start_menu\\Букволаз — свои слова.lnk"
 unix_path() { "$here/wine.sh" winepath -u "$1" | tr -d '\r'; }
 installed=$(unix_path "$folder")
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bukvolaz'
@@ -80,6 +85,37 @@ find_layout "$window"
 play_bottom_row
 close_game "$window" "$game"
 
+# --- 2b. The list tool's window ------------------------------------------------------------
+read -r -d '' target working_folder < <("$here/wine.sh" "$work/shortcut.exe" "$lists_shortcut" | tr -d '\r'; printf '\0') || true
+[ "$target" = "$folder\\bukvolaz-lists.exe" ] || fail "the list tool's shortcut starts '$target'"
+"$here/wine.sh" start /wait "$lists_shortcut" &
+tool=$!
+window=$(wait_for_window "Букволаз — свои слова") || fail "no window «Букволаз — свои слова» from the Start menu"
+close_game "$window" "$tool"
+echo "installer-test: the Start menu opens «Букволаз — свои слова»"
+
+# A teacher's six words, as Notepad saves them as «Юникод»: UTF-16 LE with its mark.
+words=$(unix_path "$user_dir")/Неделя.txt
+printf 'кошка\r\nсобака\r\nшкола\r\nучитель\r\nтетрадь\r\nкарандаш\r\n' |
+    iconv -f UTF-8 -t UTF-16 >"$words"
+"$here/wine.sh" "$installed/bukvolaz-lists.exe" "$user_dir\\Неделя.txt" &
+tool=$!
+window=$(wait_for_window "Букволаз — свои слова") || fail "no window for a file given to the tool"
+# «Сохранить и играть», by its access key.
+xdotool windowfocus --sync "$window" key --clearmodifiers alt+Cyrillic_i
+game_window=$(wait_for_window "Букволаз") || fail "«Сохранить и играть» started no game"
+lists=$(unix_path "$user_dir\\Documents\\Неделя")
+for length in 3 4 5 6 7 8 9 10 11 12; do
+    [ -f "$lists/$length.txt" ] || fail "no $length.txt in Documents\\Неделя"
+done
+iconv -f CP1251 -t UTF-8 "$lists/8.txt" | tr -d '\r' | grep -qx КАРАНДАШ || fail "8.txt holds no КАРАНДАШ"
+read -r -d '' target working_folder < <("$here/wine.sh" "$work/shortcut.exe" "$user_dir\\Desktop\\Букволаз — Неделя.lnk" | tr -d '\r'; printf '\0') || true
+[ "$target" = "$folder\\bukvolaz.exe" ] || fail "the desktop shortcut starts '$target'"
+[ "$working_folder" = "$user_dir\\Documents\\Неделя" ] || fail "the desktop shortcut starts the game in '$working_folder'"
+xdotool windowfocus --sync "$game_window" key --clearmodifiers alt+F4
+close_game "$window" "$tool"
+echo "installer-test: a file given to the tool became lists in Documents\\Неделя, a desktop shortcut and a game"
+
 # --- 3. An upgrade keeps an edited list ---------------------------------------------------
 printf 'КОТ\r\nДОМ\r\nДОМ\r\n.\r\n' | iconv -f UTF-8 -t CP1251 >"$installed/3.txt"
 cp "$installed/3.txt" "$work/edited.txt"
@@ -100,6 +136,7 @@ echo "installer-test: an upgrade kept the edited 3.txt and replaced 4.txt as it 
 "$here/wine.sh" wineserver --wait
 [ ! -e "$installed" ] || fail "the uninstall left $folder: $(ls -A "$installed")"
 [ ! -e "$(unix_path "$shortcut")" ] || fail "the uninstall left the shortcut"
+[ ! -e "$(unix_path "$lists_shortcut")" ] || fail "the uninstall left the list tool's shortcut"
 ! registered >/dev/null || fail "the uninstall left the key $key"
 echo "installer-test: the uninstall left nothing behind"
 echo "installer-test: passed"

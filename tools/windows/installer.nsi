@@ -7,7 +7,8 @@
 ;
 ; It installs for the current user alone, needing no administrator, into
 ; %LOCALAPPDATA%\Programs\Букволаз, with a Start-menu shortcut that starts the game in that
-; folder, where it reads its lists, and an uninstaller registered under "Apps & features".
+; folder, where it reads its lists, a second that opens the list tool's window, where a
+; teacher's words become a game, and an uninstaller registered under "Apps & features".
 ; /S installs and uninstalls without a question.
 Unicode true
 Target amd64-unicode
@@ -23,6 +24,7 @@ ManifestDPIAware true
 !define PUBLISHER "The Bukvolaz developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Bukvolaz"
 !define UNINSTALLER "uninstall.exe"
+!define LISTS_NAME "${APP_NAME} — свои слова"
 
 Name "${APP_NAME}"
 OutFile "${OUTFILE}"
@@ -99,6 +101,8 @@ Section
     ; is the one SetOutPath set last.
     SetOutPath "$INSTDIR"
     CreateShortcut "$SMPROGRAMS\${APP_NAME}.lnk" "$INSTDIR\bukvolaz.exe" "" "$INSTDIR\bukvolaz.exe" 0
+    ; The list tool carries no icon of its own: the game's stands for it.
+    CreateShortcut "$SMPROGRAMS\${LISTS_NAME}.lnk" "$INSTDIR\bukvolaz-lists.exe" "" "$INSTDIR\bukvolaz.exe" 0
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP_NAME}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -125,5 +129,6 @@ Section "Uninstall"
     RMDir "$INSTDIR\licenses"
     RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\${APP_NAME}.lnk"
+    Delete "$SMPROGRAMS\${LISTS_NAME}.lnk"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

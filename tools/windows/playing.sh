@@ -12,12 +12,12 @@ end_wine_session() {
 # A screen of its own for the game, on Windows' own platform whatever the caller's Qt uses,
 # in a Wine session of its own: a session left from runs without an X screen, such as the
 # test suite's, would keep the game's windows off this one. The window is 755 × 814 at
-# (192, 117): the screen must hold it whole.
+# (192, 117): the screen, 1280 × 1024 unless told, holds it whole.
 xvfb=""
-start_screen() {
+start_screen() { # [<width>x<height>]
     unset QT_QPA_PLATFORM
-    end_wine_session
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    end_screen
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     export DISPLAY=":$(cat "$work/display")"
@@ -25,6 +25,7 @@ start_screen() {
 end_screen() {
     end_wine_session
     [ -z "$xvfb" ] || kill "$xvfb"
+    xvfb=""
 }
 
 # Waits up to 60 s for a visible window of exactly this name and prints its id.

@@ -8,6 +8,9 @@
 #     screenshots, while the row above stays empty;
 #  3. without 12.txt, "Вверх" brings up the box "Cannot open file 12.txt." captioned
 #     "bukvolaz", read back through the clipboard;
+#  4. on a 1920 × 1080 desktop at 144 dpi (150 %), the window lies inside the desktop's
+#     work area, as Windows itself tells them, and "Вверх" and a letter are played by
+#     keyboard, the attempts box then reading 1;
 # and the game ends with exit code 0 each time.
 # Usage: smoke.sh <folder holding bukvolaz.exe and 3.txt ... 12.txt>
 set -euo pipefail
@@ -75,4 +78,42 @@ echo "smoke: box \"bukvolaz\": Cannot open file 12.txt."
 xdotool windowfocus --sync "$box" key Return
 sleep 0.5
 close_game "$window" "$game"
+
+# --- 4. A desktop at 150 % -------------------------------------------------------------------
+# Windows' own scale, as winecfg sets it, on a virtual desktop of Wine's: the game and the
+# helper that asks where its window stands both run in it.
+x86_64-w64-mingw32-gcc-posix -O2 -o "$work/window-place.exe" "$here/window-place.c" -lshell32
+cp "$release"/[0-9]*.txt "$play/"
+start_screen 1920x1080
+"$here/wine.sh" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
+trap '"$here/wine.sh" reg delete "HKCU\\Control Panel\\Desktop" /v LogPixels /f >/dev/null 2>&1; end_screen; rm -rf "$work"' EXIT
+on_desktop() { "$here/wine.sh" explorer /desktop=bukvolaz,1920x1080 "$@"; }
+(cd "$play" && on_desktop "$release/bukvolaz.exe") &
+game=$!
+desktop=$(wait_for_window "bukvolaz - Wine desktop") || fail "no Wine desktop within 60 s"
+place=""
+for _ in $(seq 60); do
+    place=$(on_desktop "$(winepath -w "$work/window-place.exe" 2>/dev/null)" "Букволаз" 2>/dev/null | tr -d '\r') && break
+    sleep 1
+done
+[ -n "$place" ] || fail "no window \"Букволаз\" on the desktop at 150 %"
+sleep 2 # placed once its frame is known
+place=$(on_desktop "$(winepath -w "$work/window-place.exe" 2>/dev/null)" "Букволаз" | tr -d '\r')
+read -r _ left top right bottom <<<"$(grep '^window' <<<"$place")"
+read -r _ work_left work_top work_right work_bottom <<<"$(grep '^work' <<<"$place")"
+[ "$left" -ge "$work_left" ] && [ "$top" -ge "$work_top" ] && [ "$right" -le "$work_right" ] &&
+    [ "$bottom" -le "$work_bottom" ] ||
+    fail "at 150 % the window ($left,$top)-($right,$bottom) leaves the work area ($work_left,$work_top)-($work_right,$work_bottom)"
+echo "smoke: at 150 % the window ($left,$top)-($right,$bottom) lies in the work area ($work_left,$work_top)-($work_right,$work_bottom)"
+# From the first cell, back to "Вверх"; then on to the attempts box, the first cell and «А».
+xdotool windowfocus --sync "$desktop" key --delay 100 shift+Tab shift+Tab space Tab Tab Tab space
+sleep 1
+# And back to the attempts box, to copy what it reads.
+xdotool key --delay 100 shift+Tab shift+Tab ctrl+a ctrl+c
+sleep 0.5
+attempts=$(xclip -selection clipboard -o | tr -d '\r')
+[ "$attempts" = 1 ] || fail "at 150 %, after \"Вверх\" and «А» the attempts box reads \"$attempts\""
+echo "smoke: at 150 %, \"Вверх\" and «А» played: 1 attempt"
+xdotool key --clearmodifiers alt+F4
+wait "$game" || fail "the game at 150 % exited with an error"
 echo "smoke: passed"

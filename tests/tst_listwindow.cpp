@@ -1,0 +1,341 @@
+// «Букволаз — свои слова», the list tool's window, on Qt's offscreen platform: a teacher's
+// words pasted, counted, saved as lists, and the real game started on them.
+#include "ListBuilder.h"
+#include "ListChecker.h"
+#include "ListFixtures.h"
+#include "ListWindow.h"
+#include "wordlists/DrawWord.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+#include <sstream>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <csignal>
+#endif
+
+static const QString SixWords = "кошка\nсобака\nшкола\nучитель\nтетрадь\nкарандаш\n";
+static const QString Bundled = "ваших слов нет — слова игры";
+
+template <class Control> static Control* Find(const QWidget& window, const QString& name)
+{
+    for (Control* control : window.findChildren<Control*>())
+        if (control->accessibleName() == name)
+            return control;
+    return nullptr;
+}
+
+static QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+// Pastes the text into a box in place of what it holds, as a teacher does, through the
+// clipboard.
+static void Paste(QWidget* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keySequence(box, QKeySequence::SelectAll);
+    QTest::keySequence(box, QKeySequence::Paste);
+}
+
+static void Paste(const ListWindow& window, const QString& text)
+{
+    Paste(window.findChild<QPlainTextEdit*>(), text);
+}
+
+static QString Status(const ListWindow& window)
+{
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->focusPolicy() & Qt::TabFocus)
+            return label->text();
+    return {};
+}
+
+static void EndProcess(qint64 processId)
+{
+#ifdef Q_OS_WIN
+    if (HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(processId))) {
+        TerminateProcess(process, 0);
+        CloseHandle(process);
+    }
+#else
+    kill(static_cast<pid_t>(processId), SIGTERM);
+#endif
+}
+
+#ifdef Q_OS_LINUX
+// The folder a running process works in, and its program, as the system sees them.
+static QString WorkingFolder(qint64 processId)
+{
+    return QFileInfo(QString("/proc/%1/cwd").arg(processId)).symLinkTarget();
+}
+
+static QString ProgramOf(qint64 processId)
+{
+    return QFileInfo(QString("/proc/%1/exe").arg(processId)).symLinkTarget();
+}
+#endif
+
+class TestListWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pastedWordsAreCountedRowByRow_data();
+    void pastedWordsAreCountedRowByRow();
+    void saveAndPlayStartsTheGameOnTheTeachersLists();
+    void folderWithListsMadeElsewhereIsNeverWritten();
+    void folderGivenByNameAloneGoesIntoDocuments();
+    void openedFileFillsTheBoxAndNamesTheSet_data();
+    void openedFileFillsTheBoxAndNamesTheSet();
+    void everyControlIsReachedByTabAndNamedInRussian();
+
+private:
+    // Every game a window starts is ended with the test, whatever its outcome.
+    void EndGamesWith(const ListWindow& window)
+    {
+        connect(&window, &ListWindow::GameStarted, this,
+                [this](qint64 processId) { started_ << processId; });
+    }
+
+    // A home of the test's own, where the window finds Documents and the desktop.
+    std::unique_ptr<QTemporaryDir> home_;
+    QList<qint64> started_;
+};
+
+void TestListWindow::init()
+{
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+    qputenv("HOME", QFile::encodeName(home_->path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_->filePath(".config")));
+}
+
+void TestListWindow::cleanup()
+{
+    for (const qint64 processId : std::as_const(started_))
+        EndProcess(processId);
+    started_.clear();
+    home_.reset();
+}
+
+void TestListWindow::pastedWordsAreCountedRowByRow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("counts");
+    QTest::addColumn<QStringList>("refused");
+
+    const QStringList sixWords = {
+        "3 буквы: " + Bundled, "4 буквы: " + Bundled, "5 букв: 2 слова",    "6 букв: 1 слово",
+        "7 букв: 2 слова",     "8 букв: 1 слово",     "9 букв: " + Bundled, "10 букв: " + Bundled,
+        "11 букв: " + Bundled, "12 букв: " + Bundled};
+    QTest::newRow("six words") << SixWords << sixWords << QStringList();
+    QTest::newRow("a line copied from a document, with a word that cannot be played")
+        << "Кошка, собака; школа иван-чай\r\nучитель тетрадь карандаш Ёж" << sixWords
+        << QStringList{"строка 1: пропущено «иван-чай»: знак «-» — не русская буква",
+                       "строка 2: пропущено «Ёж»: длина 2, а слова бывают длины от 3 до 12"};
+    QTest::newRow("nothing yet") << QString() << QStringList(10, QString()) << QStringList();
+}
+
+void TestListWindow::pastedWordsAreCountedRowByRow()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, counts);
+    QFETCH(QStringList, refused);
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+
+    Paste(window, text);
+
+    const QStringList shown = Items(Find<QListWidget>(window, "Слов в каждом ряду"));
+    if (text.isEmpty()) {
+        // Every row then plays the game's words.
+        QVERIFY(std::ranges::all_of(shown, [](const QString& s) { return s.endsWith(Bundled); }));
+        QCOMPARE(shown.size(), counts.size());
+    } else {
+        QCOMPARE(shown, counts);
+    }
+    QCOMPARE(Items(Find<QListWidget>(window, "Не вошли в игру")), refused);
+}
+
+void TestListWindow::saveAndPlayStartsTheGameOnTheTeachersLists()
+{
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    EndGamesWith(window);
+    window.show();
+    QSignalSpy started(&window, &ListWindow::GameStarted);
+    Paste(window, SixWords);
+    Paste(Find<QLineEdit>(window, "Название набора слов"), "Неделя 5");
+    // The folder follows the name: a new folder in Documents.
+    const QDir folder(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                          .filePath("Неделя 5"));
+    QCOMPARE(Find<QLineEdit>(window, "Папка для списков")->text(),
+             QDir::toNativeSeparators(folder.path()));
+
+    QTest::mouseClick(Find<QAbstractButton>(window, "Сохранить и играть"), Qt::LeftButton);
+
+    QCOMPARE(started.count(), 1);
+    const qint64 game = started.front().front().toLongLong();
+    QVERIFY2(Status(window).endsWith("Игра запущена."), qPrintable(Status(window)));
+    std::ostringstream out, faults;
+    QCOMPARE(RunCheck(folder.path().toStdString(), out, faults), 0);
+    QCOMPARE(ReadTestFile(folder, "5.txt"), Win1251("КОШКА\r\nШКОЛА\r\nКОШКА\r\n.\r\n"));
+    QCOMPARE(ReadTestFile(folder, "3.txt"), ReadTestFile(QDir(BUKVOLAZ_DATA), "3.txt"));
+    // The game in that folder draws the teacher's one word of eight letters.
+    {
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        LineStore store;
+        RandomGenerator random(SeedFromClock());
+        const std::string drawn = DrawWord(8, store, random);
+        QVERIFY(QDir::setCurrent(previous));
+        QCOMPARE(drawn, Win1251String("КАРАНДАШ"));
+    }
+    const QString shortcut = QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
+                                 .filePath("Букволаз — Неделя 5");
+#ifdef Q_OS_WIN
+    QVERIFY2(QFile::exists(shortcut + ".lnk"), qPrintable(shortcut));
+    QVERIFY(QFile::remove(shortcut + ".lnk"));
+    QVERIFY(folder.removeRecursively());
+#else
+    QCOMPARE(WorkingFolder(game), folder.canonicalPath());
+    QCOMPARE(ProgramOf(game), QFileInfo(BUKVOLAZ_PROGRAM).canonicalFilePath());
+    // The shortcut starts the same game in the same folder.
+    QSettings entry(shortcut + ".desktop", QSettings::IniFormat);
+    entry.beginGroup("Desktop Entry");
+    QCOMPARE(entry.value("Exec").toString(), QString(BUKVOLAZ_PROGRAM));
+    QCOMPARE(entry.value("Path").toString(), folder.path());
+    QVERIFY(QFileInfo(shortcut + ".desktop").isExecutable());
+    qint64 again = 0;
+    QVERIFY(QProcess::startDetached(entry.value("Exec").toString(), {},
+                                    entry.value("Path").toString(), &again));
+    started_ << again;
+    QCOMPARE(WorkingFolder(again), folder.canonicalPath());
+#endif
+}
+
+void TestListWindow::folderWithListsMadeElsewhereIsNeverWritten()
+{
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QDir folder(elsewhere.path());
+    const QByteArray handMade = Win1251("КОТ\r\nДОМ\r\nКОТ\r\n.\r\n");
+    QVERIFY(WriteTestFile(folder, "3.txt", handMade));
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    EndGamesWith(window);
+    window.show();
+    QSignalSpy started(&window, &ListWindow::GameStarted);
+    Paste(window, SixWords);
+    Paste(Find<QLineEdit>(window, "Папка для списков"), QDir::toNativeSeparators(folder.path()));
+
+    QTest::mouseClick(Find<QAbstractButton>(window, "Сохранить и играть"), Qt::LeftButton);
+
+    QVERIFY2(Status(window).contains("Ничего не записано"), qPrintable(Status(window)));
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(ReadTestFile(folder, "3.txt"), handMade);
+    QVERIFY(!folder.exists("5.txt"));
+}
+
+void TestListWindow::folderGivenByNameAloneGoesIntoDocuments()
+{
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    EndGamesWith(window);
+    window.show();
+    Paste(window, SixWords);
+    Paste(Find<QLineEdit>(window, "Папка для списков"), "Свой набор");
+
+    QTest::mouseClick(Find<QAbstractButton>(window, "Сохранить и играть"), Qt::LeftButton);
+
+    const QDir folder(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                          .filePath("Свой набор"));
+    std::ostringstream out, faults;
+    QCOMPARE(RunCheck(folder.path().toStdString(), out, faults), 0);
+#ifdef Q_OS_WIN
+    QVERIFY(folder.removeRecursively());
+#endif
+}
+
+void TestListWindow::openedFileFillsTheBoxAndNamesTheSet_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loaded");
+
+    QByteArray utf16 = "\xFF\xFE";
+    const QString words = "кошка\r\nсобака\r\n";
+    utf16.append(reinterpret_cast<const char*>(words.utf16()), words.size() * 2);
+    QTest::newRow("Notepad's Unicode") << utf16 << true;
+    QTest::newRow("bytes of no Russian text") << QByteArray("\x81\x82\x83") << false;
+}
+
+void TestListWindow::openedFileFillsTheBoxAndNamesTheSet()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loaded);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(WriteTestFile(QDir(folder.path()), "Неделя 6.txt", bytes));
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+
+    window.OpenFile(QDir(folder.path()).filePath("Неделя 6.txt"));
+
+    const QStringList counts = Items(Find<QListWidget>(window, "Слов в каждом ряду"));
+    QCOMPARE(counts[2], "5 букв: " + (loaded ? QString("1 слово") : Bundled));
+    QCOMPARE(Find<QLineEdit>(window, "Название набора слов")->text(),
+             loaded ? QString("Неделя 6") : QString("Мои слова"));
+    if (!loaded)
+        QVERIFY2(Status(window).contains("сохраните заново"), qPrintable(Status(window)));
+}
+
+void TestListWindow::everyControlIsReachedByTabAndNamedInRussian()
+{
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* box = window.findChild<QPlainTextEdit*>();
+    box->setFocus();
+
+    QSet<QWidget*> reached;
+    for (QWidget* focus = box; focus && !reached.contains(focus); focus = window.focusWidget()) {
+        reached << focus;
+        const QString name = QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name);
+        QVERIFY2(name.contains(QRegularExpression("[А-Яа-я]")),
+                 qPrintable(focus->metaObject()->className() + (": " + name)));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+
+    QList<QWidget*> controls;
+    for (QWidget* control : window.findChildren<QAbstractButton*>())
+        controls << control;
+    for (QWidget* control : window.findChildren<QLineEdit*>())
+        controls << control;
+    for (QWidget* control : window.findChildren<QListWidget*>())
+        controls << control;
+    controls << box;
+    QCOMPARE(controls.size(), 9);
+    for (QWidget* control : controls)
+        QVERIFY2(reached.contains(control), qPrintable(control->accessibleName()));
+}
+
+QTEST_MAIN(TestListWindow)
+#include "tst_listwindow.moc"

@@ -1,0 +1,302 @@
+#include "ListWindow.h"
+
+#include "DesktopShortcut.h"
+#include "ListBuilder.h"
+#include "ListText.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QString DefaultName = QStringLiteral("Мои слова");
+
+// A count with its noun in the form Russian asks for: 1 слово, 2 слова, 5 слов.
+QString CountOf(int count, const char* one, const char* few, const char* many)
+{
+    const int lastTwo = count % 100, last = count % 10;
+    const char* noun = (lastTwo >= 11 && lastTwo <= 14) ? many
+                       : last == 1                      ? one
+                       : (last >= 2 && last <= 4)       ? few
+                                                        : many;
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(noun));
+}
+
+QString Letters(int count)
+{
+    return CountOf(count, "буква", "буквы", "букв");
+}
+
+QString Words(int count)
+{
+    return CountOf(count, "слово", "слова", "слов");
+}
+
+// The set's name as a folder's and a shortcut's name on every system: without the characters
+// Windows forbids in names, nor the dots and blanks it drops from their ends.
+QString FileName(const QString& name)
+{
+    QString safe = name;
+    safe.remove(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])")));
+    while (safe.endsWith(u'.') || safe.endsWith(u' '))
+        safe.chop(1);
+    safe = safe.simplified();
+    return safe.isEmpty() ? DefaultName : safe;
+}
+
+QDir Documents()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString FolderForName(const QString& name)
+{
+    return Documents().filePath(FileName(name));
+}
+
+QString Shown(const std::filesystem::path& path)
+{
+    return QString::fromStdString(ShownPath(path));
+}
+
+} // namespace
+
+ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram, QWidget* parent)
+    : QWidget(parent), bundledFolder_(std::move(bundledFolder)),
+      gameProgram_(std::move(gameProgram))
+{
+    setWindowTitle(QStringLiteral("Букволаз — свои слова"));
+
+    auto* wordsTitle = new QLabel(
+        QStringLiteral("&Слова — по одному в строке или через пробел, запятую, точку с запятой:"));
+    wordsTitle->setWordWrap(true);
+    words_ = new QPlainTextEdit;
+    words_->setAccessibleName(QStringLiteral("Слова"));
+    words_->setTabChangesFocus(true);
+    wordsTitle->setBuddy(words_);
+    openFile_ = new QPushButton(QStringLiteral("&Открыть файл…"));
+    openFile_->setAccessibleName(QStringLiteral("Открыть файл"));
+
+    summary_ = new QLabel;
+    summary_->setWordWrap(true);
+    rowCounts_ = new QListWidget;
+    rowCounts_->setAccessibleName(QStringLiteral("Слов в каждом ряду"));
+    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength)
+        rowCounts_->addItem(QString());
+    rowCounts_->setFixedHeight(rowCounts_->sizeHintForRow(0) * RowCount +
+                               2 * rowCounts_->frameWidth());
+    refusedTitle_ = new QLabel;
+    refused_ = new QListWidget;
+    refused_->setAccessibleName(QStringLiteral("Не вошли в игру"));
+    refused_->setWordWrap(true);
+
+    auto* nameTitle = new QLabel(QStringLiteral("&Название:"));
+    name_ = new QLineEdit(DefaultName);
+    name_->setAccessibleName(QStringLiteral("Название набора слов"));
+    nameTitle->setBuddy(name_);
+    auto* folderTitle = new QLabel(QStringLiteral("&Папка:"));
+    folder_ = new QLineEdit(FolderForName(DefaultName));
+    folder_->setAccessibleName(QStringLiteral("Папка для списков"));
+    folderTitle->setBuddy(folder_);
+    chooseFolder_ = new QPushButton(QStringLiteral("&Выбрать…"));
+    chooseFolder_->setAccessibleName(QStringLiteral("Выбрать папку"));
+    shortcut_ = new QCheckBox(QStringLiteral("&Ярлык на рабочем столе"));
+    shortcut_->setAccessibleName(QStringLiteral("Ярлык на рабочем столе"));
+    shortcut_->setChecked(true);
+    saveAndPlay_ = new QPushButton(QStringLiteral("Сохранить и &играть"));
+    saveAndPlay_->setAccessibleName(QStringLiteral("Сохранить и играть"));
+    saveAndPlay_->setDefault(true);
+    // The outcome is reached by Tab too, so that a screen reader can read it again.
+    status_ = new QLabel;
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    status_->setFocusPolicy(Qt::StrongFocus);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(wordsTitle);
+    left->addWidget(words_, 1);
+    left->addWidget(openFile_, 0, Qt::AlignLeft);
+    auto* right = new QVBoxLayout;
+    right->addWidget(summary_);
+    right->addWidget(rowCounts_);
+    right->addWidget(refusedTitle_);
+    right->addWidget(refused_, 1);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(folder_, 1);
+    folderRow->addWidget(chooseFolder_);
+    auto* form = new QFormLayout;
+    form->addRow(nameTitle, name_);
+    form->addRow(folderTitle, folderRow);
+    form->addRow(QString(), shortcut_);
+    auto* layout = new QGridLayout(this);
+    layout->addLayout(left, 0, 0);
+    layout->addLayout(right, 0, 1);
+    layout->addLayout(form, 1, 0, 1, 2);
+    layout->addWidget(saveAndPlay_, 2, 0, 1, 2, Qt::AlignLeft);
+    layout->addWidget(status_, 3, 0, 1, 2);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
+
+    const QList<QWidget*> tabOrder = {words_,  openFile_,     rowCounts_, refused_,     name_,
+                                      folder_, chooseFolder_, shortcut_,  saveAndPlay_, status_};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(words_, &QPlainTextEdit::textChanged, this, &ListWindow::ShowWords);
+    connect(openFile_, &QPushButton::clicked, this, &ListWindow::ChooseFile);
+    connect(name_, &QLineEdit::textEdited, this, &ListWindow::NameChanged);
+    connect(folder_, &QLineEdit::textEdited, this, [this] { folderChosen_ = true; });
+    connect(chooseFolder_, &QPushButton::clicked, this, &ListWindow::ChooseFolder);
+    connect(saveAndPlay_, &QPushButton::clicked, this, &ListWindow::SaveAndPlay);
+
+    ShowWords();
+    ShowStatus(QStringLiteral("Впишите слова или откройте файл, затем нажмите «Сохранить и "
+                              "играть»."));
+    resize(760, 600);
+}
+
+void ListWindow::OpenFile(const QString& path)
+{
+    const std::filesystem::path file = PathFromText(path);
+    try {
+        words_->setPlainText(DecodeSourceText(ReadInputFile(file)));
+    } catch (const Exception& error) {
+        ShowStatus(Shown(file) + ": " + QString::fromStdString(error.Message()));
+        return;
+    }
+    name_->setText(QFileInfo(path).completeBaseName());
+    NameChanged();
+    ShowStatus(QStringLiteral("Слова из файла %1.").arg(Shown(file)));
+}
+
+void ListWindow::ShowWords()
+{
+    const SourceWords words = ReadSourceWords(words_->toPlainText());
+    QStringList bundledRows;
+    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
+        const int count = static_cast<int>(words.OfLength(rowLength).size());
+        QListWidgetItem* item = rowCounts_->item(rowLength - MinRowLength);
+        // Marked in italics, and in words for a screen reader; grey would be hard to read.
+        QFont font = item->font();
+        font.setItalic(count == 0);
+        item->setFont(font);
+        if (count == 0) {
+            item->setText(Letters(rowLength) + QStringLiteral(": ваших слов нет — слова игры"));
+            bundledRows << QString::number(rowLength);
+        } else {
+            item->setText(Letters(rowLength) + ": " + Words(count));
+        }
+    }
+    QString summary = QStringLiteral("Ваших слов: %1.").arg(words.Count());
+    if (words.Count() > 0 && !bundledRows.isEmpty())
+        summary += QStringLiteral(" В рядах из %1 букв будут слова игры.")
+                       .arg(bundledRows.join(QStringLiteral(", ")));
+    summary_->setText(summary);
+
+    refused_->clear();
+    for (const SourceLine& line : words.Dropped)
+        refused_->addItem(QStringLiteral("строка %1: %2")
+                              .arg(line.Line)
+                              .arg(QString::fromStdString(line.Message)));
+    refusedTitle_->setText(QStringLiteral("Не вошли в игру: %1").arg(words.Dropped.size()));
+}
+
+void ListWindow::ChooseFile()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Открыть файл со словами"), Documents().path(),
+        QStringLiteral("Текст (*.txt);;Все файлы (*)"));
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void ListWindow::ChooseFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Папка для списков"), folder_->text());
+    if (folder.isEmpty())
+        return;
+    folder_->setText(QDir::toNativeSeparators(folder));
+    folderChosen_ = true;
+}
+
+void ListWindow::NameChanged()
+{
+    if (!folderChosen_)
+        folder_->setText(QDir::toNativeSeparators(FolderForName(name_->text())));
+}
+
+QString ListWindow::WordSetName() const
+{
+    return FileName(name_->text());
+}
+
+void ListWindow::SaveAndPlay()
+{
+    ShowStatus(SaveAndStartGame());
+    // The outcome takes the focus, so that a screen reader reads it out.
+    status_->setFocus();
+}
+
+QString ListWindow::SaveAndStartGame()
+{
+    if (folder_->text().trimmed().isEmpty())
+        return QStringLiteral("Укажите папку для списков.");
+    // A folder given by its name alone goes into Documents, not wherever the tool started.
+    const std::filesystem::path folder = PathFromText(
+        Documents().absoluteFilePath(QDir::fromNativeSeparators(folder_->text().trimmed())));
+    try {
+        const GameLists lists = FillRows(ReadSourceWords(words_->toPlainText()), bundledFolder_);
+        const std::vector<std::filesystem::path> foreign = ListsNotBuiltHere(folder);
+        if (!foreign.empty())
+            throw EListFileError(foreign.front(),
+                                 "в папке уже есть списки, записанные не этой программой; "
+                                 "выберите другую папку");
+        WriteLists(folder, lists);
+    } catch (const Exception& error) {
+        const auto* fileError = dynamic_cast<const EListFileError*>(&error);
+        return (fileError ? Shown(fileError->File) + ": " : QString()) +
+               QString::fromStdString(error.Message()) + QStringLiteral(". Ничего не записано.");
+    }
+
+    QStringList outcome = {QStringLiteral("Списки записаны в папку %1.").arg(Shown(folder))};
+    if (gameProgram_.isEmpty())
+        return outcome.join(u' ') +
+               QStringLiteral(" Игра «Букволаз» не найдена: запустите её в этой папке.");
+    const QString folderText = TextFromPath(folder);
+    if (shortcut_->isChecked()) {
+        const QString title = QStringLiteral("Букволаз — ") + WordSetName();
+        try {
+            WriteDesktopShortcut(title, gameProgram_, folderText);
+            outcome << QStringLiteral("На рабочем столе — ярлык «%1».").arg(title);
+        } catch (const Exception& error) {
+            outcome << QString::fromStdString(error.Message()) + u'.';
+        }
+    }
+    qint64 processId = 0;
+    if (!QProcess::startDetached(gameProgram_, {}, folderText, &processId))
+        return outcome.join(u' ') + QStringLiteral(" Игру %1 запустить не удалось.")
+                                        .arg(QDir::toNativeSeparators(gameProgram_));
+    emit GameStarted(processId);
+    return outcome.join(u' ') + QStringLiteral(" Игра запущена.");
+}
+
+void ListWindow::ShowStatus(const QString& text)
+{
+    status_->setText(text);
+}
