@@ -216,7 +216,7 @@ void TestListWindow::saveAndPlayStartsTheGameOnTheTeachersLists()
 #ifdef Q_OS_WIN
     QVERIFY2(QFile::exists(shortcut + ".lnk"), qPrintable(shortcut));
     QVERIFY(QFile::remove(shortcut + ".lnk"));
-    QVERIFY(folder.removeRecursively());
+    QVERIFY(QDir(folder).removeRecursively());
 #else
     QCOMPARE(WorkingFolder(game), folder.canonicalPath());
     QCOMPARE(ProgramOf(game), QFileInfo(BUKVOLAZ_PROGRAM).canonicalFilePath());
@@ -271,7 +271,7 @@ void TestListWindow::folderGivenByNameAloneGoesIntoDocuments()
     std::ostringstream out, faults;
     QCOMPARE(RunCheck(folder.path().toStdString(), out, faults), 0);
 #ifdef Q_OS_WIN
-    QVERIFY(folder.removeRecursively());
+    QVERIFY(QDir(folder).removeRecursively());
 #endif
 }
 
