@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -71,8 +72,11 @@ static QString Status(const ListWindow& window)
 static void EndProcess(qint64 processId)
 {
 #ifdef Q_OS_WIN
-    if (HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(processId))) {
+    // Waited for: Windows keeps a folder that a running process works in.
+    if (HANDLE process =
+            OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, static_cast<DWORD>(processId))) {
         TerminateProcess(process, 0);
+        WaitForSingleObject(process, 10000);
         CloseHandle(process);
     }
 #else
@@ -121,6 +125,8 @@ private:
     // A home of the test's own, where the window finds Documents and the desktop.
     std::unique_ptr<QTemporaryDir> home_;
     QList<qint64> started_;
+    // Folders made where Windows keeps Documents whatever the home, removed at the end.
+    QStringList made_;
 };
 
 void TestListWindow::init()
@@ -136,6 +142,9 @@ void TestListWindow::cleanup()
     for (const qint64 processId : std::as_const(started_))
         EndProcess(processId);
     started_.clear();
+    for (const QString& folder : std::as_const(made_))
+        QVERIFY(QDir(folder).removeRecursively());
+    made_.clear();
     home_.reset();
 }
 
@@ -193,12 +202,13 @@ void TestListWindow::saveAndPlayStartsTheGameOnTheTeachersLists()
              QDir::toNativeSeparators(folder.path()));
 
     QTest::mouseClick(Find<QAbstractButton>(window, "Сохранить и играть"), Qt::LeftButton);
+    made_ << folder.path();
 
     QCOMPARE(started.count(), 1);
     const qint64 game = started.front().front().toLongLong();
     QVERIFY2(Status(window).endsWith("Игра запущена."), qPrintable(Status(window)));
     std::ostringstream out, faults;
-    QCOMPARE(RunCheck(folder.path().toStdString(), out, faults), 0);
+    QCOMPARE(RunCheck(std::filesystem::path(folder.path().toStdU16String()), out, faults), 0);
     QCOMPARE(ReadTestFile(folder, "5.txt"), Win1251("КОШКА\r\nШКОЛА\r\nКОШКА\r\n.\r\n"));
     QCOMPARE(ReadTestFile(folder, "3.txt"), ReadTestFile(QDir(BUKVOLAZ_DATA), "3.txt"));
     // The game in that folder draws the teacher's one word of eight letters.
@@ -216,7 +226,6 @@ void TestListWindow::saveAndPlayStartsTheGameOnTheTeachersLists()
 #ifdef Q_OS_WIN
     QVERIFY2(QFile::exists(shortcut + ".lnk"), qPrintable(shortcut));
     QVERIFY(QFile::remove(shortcut + ".lnk"));
-    QVERIFY(QDir(folder).removeRecursively());
 #else
     QCOMPARE(WorkingFolder(game), folder.canonicalPath());
     QCOMPARE(ProgramOf(game), QFileInfo(BUKVOLAZ_PROGRAM).canonicalFilePath());
@@ -269,10 +278,8 @@ void TestListWindow::folderGivenByNameAloneGoesIntoDocuments()
     const QDir folder(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                           .filePath("Свой набор"));
     std::ostringstream out, faults;
-    QCOMPARE(RunCheck(folder.path().toStdString(), out, faults), 0);
-#ifdef Q_OS_WIN
-    QVERIFY(QDir(folder).removeRecursively());
-#endif
+    made_ << folder.path();
+    QCOMPARE(RunCheck(std::filesystem::path(folder.path().toStdU16String()), out, faults), 0);
 }
 
 void TestListWindow::openedFileFillsTheBoxAndNamesTheSet_data()
