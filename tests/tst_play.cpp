@@ -447,7 +447,7 @@ static void Hear(QAccessibleEvent* event)
     if (event->type() == QAccessible::ObjectShow &&
         event->accessibleInterface()->role() == QAccessible::Notification)
         note = event->accessibleInterface()->text(QAccessible::Name); // AT-SPI
-    else if (event->type() == QAccessible::ValueChanged && event->object()->isWindowType())
+    else if (event->type() == QAccessible::ValueChanged)
         note = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString(); // UIA
     else
         return;
