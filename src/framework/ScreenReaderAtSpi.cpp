@@ -1,5 +1,5 @@
-// Linux: a note reaches AT-SPI as a notification object shown on the window, which
-// the screen reader speaks and keeps in its list of notifications.
+// AT-SPI, on Linux: a note reaches the screen reader as a notification object shown on
+// the window, which it speaks and keeps in its list of notifications.
 #include "ScreenReaderNote.h"
 
 #include <QAccessible>
