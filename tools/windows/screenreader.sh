@@ -87,7 +87,7 @@ close_game "$window" "$game"
 } | sed 's/^/notification Other ImportantMostRecent /' >"$work/expected"
 grep '^notification ' "$log" | diff "$work/expected" - || fail "the notes differ from the expected above"
 echo "screenreader: $(wc -l <"$work/expected") notes raised as expected:"
-sed 's/^notification /  /' "$work/expected"
+sed -n 's/^notification /  /p' "$log"
 printf 'focus %s\n' "Ряд из 3 букв, клетка 1 | пусто" "Общее число попыток | 2" \
     "Ряд из 12 букв, клетка 12 | пусто" "Ряд из 12 букв, клетка 11 | А" >"$work/expected-focus"
 # Each box as it first took the focus.
