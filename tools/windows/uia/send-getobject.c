@@ -6,7 +6,7 @@
 
 #define UIA_ROOT_OBJECT_ID (-25)
 
-int wmain(int argc, wchar_t **argv)
+int wmain(int argc, wchar_t** argv)
 {
     if (argc != 2) {
         fputs("usage: send-getobject <window title>\n", stderr);
