@@ -2,6 +2,7 @@
 
 #include "Spoken.h"
 #include "framework/FontFit.h"
+#include "framework/KeyRows.h"
 #include "framework/ScreenReader.h"
 #include "framework/Win1251.h"
 #include "wordlists/DrawWord.h"
@@ -129,15 +130,20 @@ TForm1::TForm1()
     for (int number = 1; number <= LetterCount; ++number)
         buttons_.emplace_back(Client(), QString("Button%1").arg(number), QRect(),
                               ButtonLetters.at(number - 1));
+    std::vector<std::vector<QWidget*>> keyRows;
     for (const KeyboardRow& keys : Keyboard) {
         const QString letters = QString::fromUtf16(keys.letters);
+        keyRows.emplace_back();
         for (int key = 0; key < letters.size(); ++key) {
             TButton& button = Button(ButtonLetters.indexOf(letters[key]) + 1);
+            keyRows.back().push_back(button.Widget());
             button.SetBounds(QRect(QPoint(keys.left + KeyPitch * key, keys.top), KeySize));
             button.Widget()->setAccessibleName(QString("Буква ") + letters[key]);
             button.SetEnabled(false);
         }
     }
+    keyRows.back().push_back(Start.Widget()); // it continues the bottom row
+    new KeyRows(this, std::move(keyRows));
     const QFont keyFont =
         FittedFont(DesignFont(WindowFontHeight), ButtonLetters.split(QString(), Qt::SkipEmptyParts),
                    Button(1).CaptionRoom());

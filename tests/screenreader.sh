@@ -8,10 +8,12 @@
 #   tests/desktop.sh tests/screenreader.sh <test program> [its arguments]
 #
 # Every process is private to this run: its own HOME and XDG folders, each
-# started and stopped by its PID.
+# started and stopped by its PID. Orca runs in a process namespace of its own: it
+# refuses to start beside another Orca of the same user, such as a blind developer's
+# own, and on --replace would kill it.
 set -eu
 . "$(dirname "$0")/wait_for.sh"
-for command in xprop localedef dbus-daemon orca speech-dispatcher script \
+for command in xprop localedef dbus-daemon orca speech-dispatcher script unshare \
     /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
     command -v "$command" >/dev/null || {
         echo "$command is missing: tools/install-deps.sh installs it" >&2
@@ -70,13 +72,22 @@ started $!
 speech_ready() { test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"; }
 wait_for $! "$work/speechd.log" speech_ready
 
+# Another Orca of this user, as Orca finds one (a process of that name): the run's
+# own must start beside it and leave it running.
+mkdir "$work/elsewhere" && cp "$(command -v sleep)" "$work/elsewhere/orca"
+"$work/elsewhere/orca" infinity &
+another_orca=$!
+started $another_orca
+
 # Orca writes its debug file line by line only to a terminal: script(1) gives it
-# one and copies every line to the log as it comes.
+# one and copies every line to the log as it comes. Orca looks for other Orcas among
+# the processes it can see: in a namespace of its own, it sees none. Stopping the
+# namespace's first process stops Orca with it.
 mkdir "$work/orca"
 BUKVOLAZ_ORCA_LOG="$work/orca.log"
 export BUKVOLAZ_ORCA_LOG
 script --quiet --flush \
-    --command "echo \$\$ >'$work/orca.pid'; exec orca --user-prefs '$work/orca' --debug-file /dev/tty" \
+    --command "echo \$\$ >'$work/orca.pid'; exec unshare --map-current-user --pid --mount-proc --kill-child=TERM orca --user-prefs '$work/orca' --debug-file /dev/tty" \
     "$BUKVOLAZ_ORCA_LOG" </dev/null >/dev/null 2>&1 &
 started $!
 wait_for $! "$BUKVOLAZ_ORCA_LOG" test -s "$work/orca.pid"
@@ -85,3 +96,7 @@ orca_ready() { grep -q 'SPEECH OUTPUT' "$BUKVOLAZ_ORCA_LOG"; }
 wait_for "$(cat "$work/orca.pid")" "$BUKVOLAZ_ORCA_LOG" orca_ready
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
+kill -0 $another_orca || {
+    echo "the other Orca was stopped" >&2
+    exit 1
+}

@@ -2,7 +2,12 @@
 #include "WindowTest.h"
 #include "framework/Win1251.h"
 
+#include "Spoken.h"
+
 #include <QAccessible>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 // The first word of each list; two-word lists make every draw certain, since a
 // list's last word is never drawn.
@@ -45,6 +50,8 @@ private slots:
     void boxesReadWholeToAScreenReader_data();
     void boxesReadWholeToAScreenReader();
     void completedRowLeavesTheFocusAloneWithoutAScreenReader();
+    void notesOfOneMomentAreSpokenAsOne_data();
+    void notesOfOneMomentAreSpokenAsOne();
 
 private:
     void Up() { QTest::mouseClick(form_->Start.Widget(), Qt::LeftButton); }
@@ -424,6 +431,74 @@ void TestPlay::completedRowLeavesTheFocusAloneWithoutAScreenReader()
     WaitForTick();
     QVERIFY(form_->Start.Enabled());
     QCOMPARE(form_->focusWidget(), focus);
+}
+
+// What a screen reader is given while one listens: each note as raised, on either
+// platform's route, and the focus then.
+struct Heard {
+    QStringList notes;
+    QWidget* focusAtLastNote = nullptr;
+};
+static Heard heard;
+
+static void Hear(QAccessibleEvent* event)
+{
+    QString note;
+    if (event->type() == QAccessible::ObjectShow &&
+        event->accessibleInterface()->role() == QAccessible::Notification)
+        note = event->accessibleInterface()->text(QAccessible::Name); // AT-SPI
+    else if (event->type() == QAccessible::ValueChanged)
+        note = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString(); // UIA
+    else
+        return;
+    heard.notes << note;
+    heard.focusAtLastNote = QApplication::focusWidget();
+}
+
+// A press's note and its tick's are one; so are two quick presses'. The focus is on
+// "Вверх" before a finished row is told.
+void TestPlay::notesOfOneMomentAreSpokenAsOne_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<int>("apart"); // ms
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<bool>("upHasTheFocus");
+    const QString drawn = Spoken::WordDrawn(12);
+    const QStringList row(12, "А");
+    QTest::newRow("a press alone") << "Б" << 0 << QStringList{drawn, Spoken::Miss("Б")} << false;
+    QTest::newRow("a press and its tick")
+        << "А" << 0 << QStringList{drawn, Spoken::Hit("А", row) + " " + Spoken::RowComplete()}
+        << true;
+    QTest::newRow("two presses 50 ms apart")
+        << "БВ" << 50 << QStringList{drawn, Spoken::Miss("Б") + " " + Spoken::Miss("В")} << false;
+    QTest::newRow("Вверх and its draw") << "" << 0 << QStringList{drawn} << true;
+}
+
+void TestPlay::notesOfOneMomentAreSpokenAsOne()
+{
+    QFETCH(QString, letters);
+    QFETCH(int, apart);
+    QFETCH(QStringList, notes);
+    QFETCH(bool, upHasTheFocus);
+    lists_->Write(12, {QString(12, QChar(u'А')), QString(12, QChar(u'Я'))});
+    heard = {};
+    QAccessible::installUpdateHandler(Hear);
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    platform->setActive(true);
+    const auto quiet = qScopeGuard([platform] {
+        platform->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    });
+
+    Up();
+    QTRY_COMPARE(heard.notes, notes.mid(0, 1));
+    for (QChar letter : letters) {
+        Press(letter);
+        QTest::qWait(letter == letters.back() ? 0 : apart);
+    }
+    QTRY_COMPARE(heard.notes, notes);
+    QCOMPARE(heard.focusAtLastNote == form_->Start.Widget(), upHasTheFocus);
 }
 
 BUKVOLAZ_WINDOW_TEST_MAIN(TestPlay)

@@ -113,14 +113,14 @@ void TestScreenReader::hitTellsTheRowAsItStands()
     Press("Tab", {"Ряд из 3 букв, клетка 1", Spoken::EmptyCell});
     Press("Tab", {Button("А")});
     const QStringList pattern = {"А", "", "А", "", "А", "", "А", "", "А", "", "А", ""};
-    // The news comes before the focus moves on from the pressed letter.
-    Press("space", {Notification + Spoken::Hit("А", pattern), Button("Б")});
+    // The focus moves on from the pressed letter, then the news of the press comes.
+    Press("space", {Button("Б"), Notification + Spoken::Hit("А", pattern)});
 }
 
 void TestScreenReader::missNamesTheLetter()
 {
     Press("Tab", {Button("В")});
-    Press("space", {Notification + Spoken::Miss("В"), Button("Г")});
+    Press("space", {Button("Г"), Notification + Spoken::Miss("В")});
 }
 
 void TestScreenReader::focusedCellsAndReviewReadTheRow()
@@ -140,9 +140,9 @@ void TestScreenReader::focusedCellsAndReviewReadTheRow()
 
 void TestScreenReader::completeRowLeadsToUp()
 {
-    Press("space", {Notification + Spoken::Hit("Б", {"А", "Б", "А", "Б", "А", "Б", "А", "Б", "А",
-                                                     "Б", "А", "Б"}),
-                    Notification + Spoken::RowComplete(), UpButton});
+    // The press and its tick are told as one, once the focus is on "Вверх".
+    const QStringList row = {"А", "Б", "А", "Б", "А", "Б", "А", "Б", "А", "Б", "А", "Б"};
+    Press("space", {UpButton, Notification + Spoken::Hit("Б", row) + " " + Spoken::RowComplete()});
 }
 
 void TestScreenReader::wholeGameEndsWithTheResult()
@@ -155,9 +155,9 @@ void TestScreenReader::wholeGameEndsWithTheResult()
         Press("Tab", {Button("А")});
         const QString hit = Notification + Spoken::Hit("А", QStringList(length, QString("А")));
         if (length > 3)
-            Press("space", {hit, Notification + Spoken::RowComplete(), UpButton});
+            Press("space", {UpButton, hit + " " + Spoken::RowComplete()});
         else // 12 presses in all: 7500 / 12
-            Press("space", {hit, Button("Б"), Notification + Spoken::Result(625)});
+            Press("space", {Button("Б"), hit + " " + Spoken::Result(625)});
     }
 }
 

@@ -41,6 +41,8 @@ private slots:
     void menuOffersNewGameAndExit();
     void tabVisitsTheControlsInDesignOrder();
     void tabSkipsDisabledLettersAndTheHiddenMemo();
+    void arrowsMoveOverTheKeyboardAsItLies_data();
+    void arrowsMoveOverTheKeyboardAsItLies();
     void controlsCarryAccessibleNames();
     void shrinkingTheWindowBringsScrollBarsAndMovesNothing();
 
@@ -221,8 +223,8 @@ void TestWindow::menusAndMessageBoxesKeepTheDesktopsFont()
     QVERIFY(game);
     std::unique_ptr<QMenu> context(form_->Edit(1).Box()->createStandardContextMenu());
     QMessageBox box(QMessageBox::Critical, "Букволаз", "Текст", QMessageBox::Ok, form_.get());
-    for (QWidget* own : std::initializer_list<QWidget*>{game, context.get(), &box,
-                                                        box.findChild<QLabel*>("qt_msgbox_label")}) {
+    for (QWidget* own : std::initializer_list<QWidget*>{
+             game, context.get(), &box, box.findChild<QLabel*>("qt_msgbox_label")}) {
         QVERIFY(own);
         own->ensurePolished(); // as when it shows
         QCOMPARE(own->font().family(), desktop.family());
@@ -457,6 +459,56 @@ void TestWindow::tabSkipsDisabledLettersAndTheHiddenMemo()
     QCOMPARE(QApplication::focusWidget(), form_->Button(4).Widget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // past the hidden memo
     QCOMPARE(QApplication::focusWidget(), form_->Button(5).Widget());
+}
+
+void TestWindow::arrowsMoveOverTheKeyboardAsItLies_data()
+{
+    QTest::addColumn<QStringList>("disabled");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    const auto keys = [](const QString& letters) { return letters.split("", Qt::SkipEmptyParts); };
+    const int left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up, down = Qt::Key_Down;
+    QTest::newRow("right along a row") << QStringList() << "Й" << right << "Ц";
+    QTest::newRow("left along a row") << QStringList() << "Ц" << left << "Й";
+    QTest::newRow("left end stays") << QStringList() << "Ф" << left << "Ф";
+    QTest::newRow("right end stays") << QStringList() << "Ъ" << right << "Ъ";
+    QTest::newRow("bottom row goes on to Вверх") << QStringList() << "Ю" << right << "Вверх";
+    QTest::newRow("Вверх ends the bottom row") << QStringList() << "Вверх" << right << "Вверх";
+    QTest::newRow("left from Вверх") << QStringList() << "Вверх" << left << "Ю";
+    QTest::newRow("down to the nearest below") << QStringList() << "Й" << down << "Ф";
+    QTest::newRow("down from the top row's end") << QStringList() << "Ъ" << down << "Э";
+    QTest::newRow("up to the nearest above") << QStringList() << "А" << up << "К";
+    QTest::newRow("up from Вверх") << QStringList() << "Вверх" << up << "Э";
+    QTest::newRow("top stays") << QStringList() << "Й" << up << "Й";
+    QTest::newRow("bottom stays") << QStringList() << "Я" << down << "Я";
+    QTest::newRow("right over disabled keys") << keys("ЦУ") << "Й" << right << "К";
+    QTest::newRow("left with only disabled keys stays") << keys("ЯЧ") << "С" << left << "С";
+    QTest::newRow("disabled Вверх is passed") << QStringList{"Вверх"} << "Ю" << right << "Ю";
+    QTest::newRow("down past the disabled nearest") << keys("Ф") << "Й" << down << "Ы";
+    QTest::newRow("down past a row all disabled") << keys("ФЫВАПРОЛДЖЭ") << "Й" << down << "Я";
+    QTest::newRow("only Вверх in play")
+        << keys("ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ") << "Вверх" << up << "Вверх";
+}
+
+// Like Tab, the arrows only move the focus: nothing is pressed.
+void TestWindow::arrowsMoveOverTheKeyboardAsItLies()
+{
+    QFETCH(QStringList, disabled);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    std::map<QString, QWidget*> byCaption = {{"Вверх", form_->Start.Widget()}};
+    for (int number = 1; number <= 32; ++number)
+        byCaption[form_->Button(number).Button()->text()] = form_->Button(number).Widget();
+    for (const auto& [caption, widget] : byCaption)
+        widget->setEnabled(!disabled.contains(caption));
+    byCaption.at(from)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), byCaption.at(to));
+    QCOMPARE(form_->Game().AttemptCount, 0);
+    QCOMPARE(form_->Edit(76).Box()->text(), QString());
 }
 
 void TestWindow::controlsCarryAccessibleNames()

@@ -9,6 +9,7 @@ PACKAGES="
     cmake
     ninja-build
     qt6-base-dev
+    qt6-base-private-dev
     libgl-dev
     libbenchmark-dev
     fonts-liberation

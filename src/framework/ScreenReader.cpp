@@ -1,48 +1,47 @@
 #include "ScreenReader.h"
 
+#include "ScreenReaderNote.h"
+
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QLineEdit>
-
-#include <deque>
+#include <QPointer>
+#include <QTimer>
 
 namespace
 {
 
-// A note with no widget of its own: shown once, it is spoken and kept in the
-// screen reader's list of notifications.
-class Notification : public QAccessibleInterface
+// Notes said within this time of the first belong to one moment and are spoken as
+// one, so that the later does not cut the earlier off: a press's note and that of
+// the tick 100 ms later, which came 100 to 107 ms after it over 200 ticks with both
+// cores busy (load 8). Long enough for the tick, and short beside the half second or
+// more between a player's key presses; the moment's first note waits this long.
+constexpr std::chrono::milliseconds JoinWindow(150);
+
+// The notes of one moment, gathered on their window and raised as one note when
+// the moment's time is up.
+class Moment : public QObject
 {
 public:
-    Notification(QWidget* window, QString text) : window_(window), text_(std::move(text)) {}
+    explicit Moment(QWidget* window) : QObject(window), window_(window)
+    {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            ScreenReader::RaiseNote(window_, notes_.join(' '));
+            deleteLater();
+        });
+        timer_.start(JoinWindow);
+    }
 
-    bool isValid() const override { return !window_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(window_);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Name ? text_ : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
+    bool IsOpenOn(const QWidget* window) const { return window == window_ && timer_.isActive(); }
+    void Add(const QString& note) { notes_ << note; }
 
 private:
-    QPointer<QWidget> window_;
-    QString text_;
+    QWidget* window_;
+    QTimer timer_;
+    QStringList notes_;
 };
-
-// The screen reader reads a note some time after it is shown, so the last few stay.
-constexpr std::size_t NotesKept = 8;
 
 // The boxes read whole, each with what it says while empty. A table rather than
 // properties on the boxes: looking a property up by name searches every property
@@ -74,6 +73,11 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
         return state;
+    }
+    // UI Automation's Value is what Orca reads as the box's text.
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? Spoken() : QAccessibleWidget::text(kind);
     }
 
     QString text(int startOffset, int endOffset) const override
@@ -142,15 +146,10 @@ void ScreenReader::Announce(QWidget* window, const QString& text)
 {
     if (!QAccessible::isActive())
         return;
-    static std::deque<QAccessible::Id> notes;
-    if (notes.size() == NotesKept) {
-        QAccessible::deleteAccessibleInterface(notes.front());
-        notes.pop_front();
-    }
-    auto* note = new Notification(window, text);
-    notes.push_back(QAccessible::registerAccessibleInterface(note));
-    QAccessibleEvent shown(note, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    static QPointer<Moment> open;
+    if (!open || !open->IsOpenOn(window))
+        open = new Moment(window);
+    open->Add(text);
 }
 
 void ScreenReader::Guide(QWidget* widget)

@@ -10,7 +10,9 @@ class QWidget;
 // cross-platform accessibility API is used here, so each platform's bridge carries it.
 namespace ScreenReader
 {
-// Speaks a note at once, as a notification of the window, when a screen reader listens.
+// Speaks a note as a notification of the window, when a screen reader listens. Notes
+// of one moment, such as a press's and its tick's, are spoken as one, shortly after
+// the first.
 void Announce(QWidget* window, const QString& text);
 
 // Moves the focus only while a screen reader listens: a sighted player's focus stays put.

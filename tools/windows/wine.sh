@@ -4,8 +4,9 @@
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export WINEPREFIX="${WINEPREFIX:-$root/build/windows/wine}"
 export WINEDEBUG=-all
-# No offer to install Mono or Gecko: the programs need neither.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No offer to install Mono or Gecko: the programs need neither. The caller's own
+# overrides come after.
+export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 # Wine keeps the host's QT_ variables from Windows programs, as they are meant for the
 # host's Qt; one named WINEQT_… reaches the program as QT_….
 while IFS='=' read -r name _; do
