@@ -151,16 +151,18 @@ bool TForm::event(QEvent* event)
 // frames it only then, with the move or resize that follows. Then the window
 // shrinks so that frame and all take the outer size on its screen's work area,
 // drawn smaller where the frame leaves too little room; move() already placed the
-// frame's corner where the work area holds it. That is done once: later the size
-// is the player's.
+// frame's corner where the work area holds it. Some window systems tell the frame
+// in parts, the title bar before the borders (Wine at 150 %): a frame that grows
+// is fitted again. A frame that only shrinks, as a maximised window's, changes
+// nothing: the size is then the player's.
 void TForm::FitFrame()
 {
-    if (frameFitted_ || !isVisible())
+    if (!isVisible())
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isNull())
+    if (frame.isNull() || fittedFrame_.expandedTo(frame) == fittedFrame_)
         return;
-    frameFitted_ = true;
+    fittedFrame_ = fittedFrame_.expandedTo(frame);
     const WindowFit fit = FitOnScreen(screen(), outerBounds_, frame);
     if (fit.scale != scale_)
         ApplyScale(fit.scale);

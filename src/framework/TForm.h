@@ -61,7 +61,7 @@ private:
     QWidget* client_;
     ScrollView* scroller_;
     QHash<const QWidget*, Designed> designed_;
-    bool frameFitted_ = false;
+    QSize fittedFrame_; // the largest frame the window was fitted to, none at first
 };
 
 // The classic desktop colours every form shows, whatever the desktop's theme: a

@@ -8,9 +8,9 @@
 #     screenshots, while the row above stays empty;
 #  3. without 12.txt, "Вверх" brings up the box "Cannot open file 12.txt." captioned
 #     "bukvolaz", read back through the clipboard;
-#  4. on a 1920 × 1080 desktop at 144 dpi (150 %), the window lies inside the desktop's
-#     work area, as Windows itself tells them, and "Вверх" and a letter are played by
-#     keyboard, the attempts box then reading 1;
+#  4. on a 1920 × 1080 desktop at 144 dpi (150 %), the window's title bar and its whole
+#     client area lie inside the desktop's work area, as Windows itself tells them, and
+#     "Вверх" and a letter are played by keyboard, the attempts box then reading 1;
 # and the game ends with exit code 0 each time.
 # Usage: smoke.sh <folder holding bukvolaz.exe and 3.txt ... 12.txt>
 set -euo pipefail
@@ -99,12 +99,16 @@ done
 [ -n "$place" ] || fail "no window \"Букволаз\" on the desktop at 150 %"
 sleep 2 # placed once its frame is known
 place=$(on_desktop "$(winepath -w "$work/window-place.exe" 2>/dev/null)" "Букволаз" | tr -d '\r')
-read -r _ left top right bottom <<<"$(grep '^window' <<<"$place")"
+# Qt takes the frame for a Windows 10 one, whose side and bottom borders are invisible and
+# may lie off the work area; Wine draws them, a few pixels wide. The title bar and the
+# client area, all that shows on Windows, must lie inside.
+read -r _ left top _ _ <<<"$(grep '^window' <<<"$place")"
+read -r _ client_left client_top client_right client_bottom <<<"$(grep '^client' <<<"$place")"
 read -r _ work_left work_top work_right work_bottom <<<"$(grep '^work' <<<"$place")"
-[ "$left" -ge "$work_left" ] && [ "$top" -ge "$work_top" ] && [ "$right" -le "$work_right" ] &&
-    [ "$bottom" -le "$work_bottom" ] ||
-    fail "at 150 % the window ($left,$top)-($right,$bottom) leaves the work area ($work_left,$work_top)-($work_right,$work_bottom)"
-echo "smoke: at 150 % the window ($left,$top)-($right,$bottom) lies in the work area ($work_left,$work_top)-($work_right,$work_bottom)"
+[ "$top" -ge "$work_top" ] && [ "$client_left" -ge "$work_left" ] &&
+    [ "$client_right" -le "$work_right" ] && [ "$client_bottom" -le "$work_bottom" ] ||
+    fail "at 150 % the window (top $top, client ($client_left,$client_top)-($client_right,$client_bottom)) leaves the work area ($work_left,$work_top)-($work_right,$work_bottom)"
+echo "smoke: at 150 % the window's top at $top and its client area ($client_left,$client_top)-($client_right,$client_bottom) lie in the work area ($work_left,$work_top)-($work_right,$work_bottom)"
 # From the first cell, back to "Вверх"; then on to the attempts box, the first cell and «А».
 xdotool windowfocus --sync "$desktop" key --delay 100 shift+Tab shift+Tab space Tab Tab Tab space
 sleep 1
