@@ -176,8 +176,13 @@ rm -f dist/bukvolaz-*-windows-x64.zip dist/bukvolaz-*-setup-x64.exe
 
 # --- The zip -------------------------------------------------------------------------------
 # Names stored as UTF-8 and flagged so, for Windows' own zip folders; in a fixed order; no
-# owners or extra times, and the DOS times in UTC.
-(cd "$work/dist" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -UN=UTF8 -@ "$root/dist/$name.zip")
+# owners or extra times, and the DOS times in UTC. zip flags the names only where it can
+# switch to the locale en_US.UTF-8, whatever the caller's: it gets one of its own, so that
+# the zip does not depend on which locales the machine has generated.
+locales=$work/locales
+rm -rf "$locales" && mkdir -p "$locales"
+localedef -i en_US -f UTF-8 "$locales/en_US.UTF-8"
+(cd "$work/dist" && find "$name" | LC_ALL=C sort | LOCPATH=$locales TZ=UTC zip -q -X -UN=UTF8 -@ "$root/dist/$name.zip")
 echo "Made dist/$name.zip ($(du -k "dist/$name.zip" | cut -f1) KiB)"
 
 # --- The installer -------------------------------------------------------------------------
