@@ -187,9 +187,10 @@ echo "Made dist/$name.zip ($(du -k "dist/$name.zip" | cut -f1) KiB)"
 
 # --- The installer -------------------------------------------------------------------------
 # installer.nsi installs what the release folder holds, as installer-files.sh names it.
+# makensis reads the files' names in the caller's locale, and fails in one that is not UTF-8.
 installer=bukvolaz-$version-setup-x64.exe
 files=$work/files.nsh
 "$here/installer-files.sh" "$stage" >"$files"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
+LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
     -DICON="$game_build/app/bukvolaz.ico" -DOUTFILE="$root/dist/$installer" "$here/installer.nsi"
 echo "Made dist/$installer ($(du -k "dist/$installer" | cut -f1) KiB)"
