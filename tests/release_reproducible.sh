@@ -47,6 +47,7 @@ verified=0
     umask 077
     export TZ=Asia/Vladivostok LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 TMPDIR=$shuffled/tmp \
         HOME=$home USER=$builder LOGNAME=$builder
+    unset XDG_CACHE_HOME
     unshare --mount --uts --propagation private sh -euc '
         mount --bind -o ro "$1" "$2/.cache/bukvolaz"
         hostname rebuilder.bukvolaz.example && domainname bukvolaz.example
