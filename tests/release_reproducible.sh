@@ -50,10 +50,12 @@ verified=0
     unset XDG_CACHE_HOME
     unshare --mount --uts --propagation private sh -euc '
         mount --bind -o ro "$1" "$2/.cache/bukvolaz"
-        hostname rebuilder.bukvolaz.example && domainname bukvolaz.example
+        hostname rebuilder && domainname bukvolaz.example
         shift 2 && exec "$@"' sh "$cache" "$home" \
         taskset -c "$one_cpu" setarch "$(uname -m)" --uname-2.6 --addr-no-randomize \
         setpriv --reuid="$builder" --regid="$builder" --init-groups \
+        sh -euc 'echo "The second build: $(id -un):$(id -gn) in $HOME on $(hostname).$(domainname)," \
+            "kernel $(uname -r), $(nproc) processor(s), umask $(umask), TZ $TZ, $LC_ALL"; exec "$@"' sh \
         "$shuffled/bukvolaz/tools/release.sh" --out "$shuffled/rebuilt" --verify "$shuffled/published"
 ) || verified=$?
 
