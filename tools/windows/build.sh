@@ -102,14 +102,17 @@ if [ ! -f "$qt_prefix/.complete" ]; then
     # Source and build folders are written into the objects under fixed names, so that Qt
     # builds the same wherever its source was unpacked.
     qt_path_map="-ffile-prefix-map=$qt_tree=/qt6-base -ffile-prefix-map=$qt_build=/qt-build"
-    # Lowest priority: the long build must not slow anything else on the machine.
-    nice -n 19 cmake -S "$qt_tree" -B "$qt_build" -G Ninja \
+    # Lowest priority: the long build must not slow anything else on the machine. Qt's own
+    # resources keep their files' times from Debian's source archive: a SOURCE_DATE_EPOCH
+    # from the caller (release.sh gives its commit's) would put the time of whichever commit
+    # happened to build the cache into every later release made with it.
+    nice -n 19 env -u SOURCE_DATE_EPOCH cmake -S "$qt_tree" -B "$qt_build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
         -DCMAKE_C_FLAGS="$qt_path_map" -DCMAKE_CXX_FLAGS="$qt_path_map" \
         "${qt_options[@]}"
-    nice -n 19 cmake --build "$qt_build" -j 2
+    nice -n 19 env -u SOURCE_DATE_EPOCH cmake --build "$qt_build" -j 2
     cmake --install "$qt_build"
     # Its licences go with every program linked against it: Qt's own, and Debian's
     # record of Qt and all the code it bundles.
@@ -176,15 +179,21 @@ rm -f dist/bukvolaz-*-windows-x64.zip dist/bukvolaz-*-setup-x64.exe
 
 # --- The zip -------------------------------------------------------------------------------
 # Names stored as UTF-8 and flagged so, for Windows' own zip folders; in a fixed order; no
-# owners or extra times, and the DOS times in UTC.
-(cd "$work/dist" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -UN=UTF8 -@ "$root/dist/$name.zip")
+# owners or extra times, and the DOS times in UTC. zip flags the names only where it can
+# switch to the locale en_US.UTF-8, whatever the caller's: it gets one of its own, so that
+# the zip does not depend on which locales the machine has generated.
+locales=$work/locales
+rm -rf "$locales" && mkdir -p "$locales"
+localedef -i en_US -f UTF-8 "$locales/en_US.UTF-8"
+(cd "$work/dist" && find "$name" | LC_ALL=C sort | LOCPATH=$locales TZ=UTC zip -q -X -UN=UTF8 -@ "$root/dist/$name.zip")
 echo "Made dist/$name.zip ($(du -k "dist/$name.zip" | cut -f1) KiB)"
 
 # --- The installer -------------------------------------------------------------------------
 # installer.nsi installs what the release folder holds, as installer-files.sh names it.
+# makensis reads the files' names in the caller's locale, and fails in one that is not UTF-8.
 installer=bukvolaz-$version-setup-x64.exe
 files=$work/files.nsh
 "$here/installer-files.sh" "$stage" >"$files"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
+LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
     -DICON="$game_build/app/bukvolaz.ico" -DOUTFILE="$root/dist/$installer" "$here/installer.nsi"
 echo "Made dist/$installer ($(du -k "dist/$installer" | cut -f1) KiB)"
