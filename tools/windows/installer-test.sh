@@ -100,9 +100,15 @@ printf 'кошка\r\nсобака\r\nшкола\r\nучитель\r\nтетра
     iconv -f UTF-8 -t UTF-16 >"$words"
 "$here/wine.sh" "$installed/bukvolaz-lists.exe" "$user_dir\\Неделя.txt" &
 tool=$!
-window=$(wait_for_window "Букволаз — свои слова") || fail "no window for a file given to the tool"
-# «Сохранить и играть», by its access key.
-xdotool windowfocus --sync "$window" key --clearmodifiers alt+Cyrillic_i
+# The window of the same name just closed may still be listed for a moment.
+for _ in $(seq 10); do
+    window=$(wait_for_window "Букволаз — свои слова") || fail "no window for a file given to the tool"
+    xdotool windowfocus --sync "$window" 2>/dev/null && break
+    sleep 0.5
+done
+# «Сохранить и играть», two Tabs back from the box of words, which has the focus: its
+# access key is a Cyrillic letter, which the virtual screen's Latin keyboard has not.
+xdotool key --clearmodifiers --delay 200 shift+Tab shift+Tab space
 game_window=$(wait_for_window "Букволаз") || fail "«Сохранить и играть» started no game"
 lists=$(unix_path "$user_dir\\Documents\\Неделя")
 for length in 3 4 5 6 7 8 9 10 11 12; do
