@@ -84,6 +84,7 @@ window=$(wait_for_window "Букволаз") || fail "no window \"Буквола
 find_layout "$window"
 play_bottom_row
 close_game "$window" "$game"
+played=$window
 
 # --- 2b. The list tool's window ------------------------------------------------------------
 read -r -d '' target working_folder < <("$here/wine.sh" "$work/shortcut.exe" "$lists_shortcut" | tr -d '\r'; printf '\0') || true
@@ -100,16 +101,14 @@ printf 'кошка\r\nсобака\r\nшкола\r\nучитель\r\nтетра
     iconv -f UTF-8 -t UTF-16 >"$words"
 "$here/wine.sh" "$installed/bukvolaz-lists.exe" "$user_dir\\Неделя.txt" &
 tool=$!
-# The window of the same name just closed may still be listed for a moment.
-for _ in $(seq 10); do
-    window=$(wait_for_window "Букволаз — свои слова") || fail "no window for a file given to the tool"
-    xdotool windowfocus --sync "$window" 2>/dev/null && break
-    sleep 0.5
-done
+closed=$window
+window=$(wait_for_window "Букволаз — свои слова" "$closed") || fail "no window for a file given to the tool"
+xdotool windowfocus --sync "$window"
+sleep 1 # until Qt has given the box of words the focus
 # «Сохранить и играть», two Tabs back from the box of words, which has the focus: its
 # access key is a Cyrillic letter, which the virtual screen's Latin keyboard has not.
 xdotool key --clearmodifiers --delay 200 shift+Tab shift+Tab space
-game_window=$(wait_for_window "Букволаз") || fail "«Сохранить и играть» started no game"
+game_window=$(wait_for_window "Букволаз" "$played") || fail "«Сохранить и играть» started no game"
 lists=$(unix_path "$user_dir\\Documents\\Неделя")
 for length in 3 4 5 6 7 8 9 10 11 12; do
     [ -f "$lists/$length.txt" ] || fail "no $length.txt in Documents\\Неделя"

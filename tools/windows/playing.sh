@@ -28,12 +28,16 @@ end_screen() {
     xvfb=""
 }
 
-# Waits up to 60 s for a visible window of exactly this name and prints its id.
-wait_for_window() {
-    local id
+# Waits up to 60 s for a visible window of exactly this name and prints its id. Windows
+# given after the name are passed over: one just closed may still be listed for a moment.
+wait_for_window() { # <name> [<window passed over>...]
+    local name=$1 id
+    shift
     for _ in $(seq 600); do
-        if id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); then
-            echo "$id" | head -n1
+        id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null |
+            grep -vxF -f <(printf '%s\n' "$@") | head -n1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
             return 0
         fi
         sleep 0.1
@@ -42,9 +46,17 @@ wait_for_window() {
 }
 
 # Ends the game by closing its window and checks that the process given, the game's or
-# what started it, exits with code 0.
+# what started it, exits with code 0. A window that has only just been given the focus may
+# not have taken it yet in Wine, and then misses the key: it is pressed again until the
+# process ends.
 close_game() { # <window> <process id>
-    xdotool windowfocus --sync "$1" key --clearmodifiers alt+F4
+    for _ in $(seq 5); do
+        timeout 5 xdotool windowfocus --sync "$1" key --clearmodifiers alt+F4 2>/dev/null || true
+        for _ in $(seq 50); do
+            kill -0 "$2" 2>/dev/null || break 2
+            sleep 0.1
+        done
+    done
     local code=0
     wait "$2" || code=$?
     [ "$code" -eq 0 ] || fail "the game exited with code $code"

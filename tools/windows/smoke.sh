@@ -64,7 +64,7 @@ close_game "$window" "$game"
 # --- 3. A missing list ---------------------------------------------------------------------
 rm "$play/12.txt"
 start_game "$play"
-window=$(wait_for_window "Букволаз") || fail "no window \"Букволаз\" without 12.txt"
+window=$(wait_for_window "Букволаз" "$window") || fail "no window \"Букволаз\" without 12.txt"
 find_layout "$window"
 press_up
 box=$(wait_for_window "bukvolaz") || fail "no box captioned \"bukvolaz\" for the missing 12.txt"
