@@ -53,7 +53,9 @@ qt_options=(
     -DFEATURE_tabletevent=OFF
     -DFEATURE_relocatable=ON
 )
-qt_key=$(printf '%s\n' "${qt_options[@]}" | cat - "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -c1-12)
+# How the build's time is set is part of the key: it changes what Qt's build writes.
+qt_epoch="SOURCE_DATE_EPOCH=the date of the source's debian/changelog entry"
+qt_key=$(printf '%s\n' "${qt_options[@]}" "$qt_epoch" | cat - "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/bukvolaz
 qt_prefix=$cache/qt-${qt_version}-mingw64-static-$qt_key
 
@@ -102,17 +104,19 @@ if [ ! -f "$qt_prefix/.complete" ]; then
     # Source and build folders are written into the objects under fixed names, so that Qt
     # builds the same wherever its source was unpacked.
     qt_path_map="-ffile-prefix-map=$qt_tree=/qt6-base -ffile-prefix-map=$qt_build=/qt-build"
-    # Lowest priority: the long build must not slow anything else on the machine. Qt's own
-    # resources keep their files' times from Debian's source archive: a SOURCE_DATE_EPOCH
-    # from the caller (release.sh gives its commit's) would put the time of whichever commit
-    # happened to build the cache into every later release made with it.
-    nice -n 19 env -u SOURCE_DATE_EPOCH cmake -S "$qt_tree" -B "$qt_build" -G Ninja \
+    # Lowest priority: the long build must not slow anything else on the machine. The time
+    # of the build is the source's own, from its changelog: without one, CMake writes the
+    # hour of configuring into the gzip header of Qt's packed MIME database, and so into
+    # every program; with the caller's (release.sh gives its commit's), the time of whichever
+    # commit happened to build the cache would go into every later release made with it.
+    qt_time=$(dpkg-parsechangelog -l "$qt_tree/debian/changelog" -STimestamp)
+    nice -n 19 env SOURCE_DATE_EPOCH="$qt_time" cmake -S "$qt_tree" -B "$qt_build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
         -DCMAKE_C_FLAGS="$qt_path_map" -DCMAKE_CXX_FLAGS="$qt_path_map" \
         "${qt_options[@]}"
-    nice -n 19 env -u SOURCE_DATE_EPOCH cmake --build "$qt_build" -j 2
+    nice -n 19 env SOURCE_DATE_EPOCH="$qt_time" cmake --build "$qt_build" -j 2
     cmake --install "$qt_build"
     # Its licences go with every program linked against it: Qt's own, and Debian's
     # record of Qt and all the code it bundles.
