@@ -205,7 +205,6 @@ void TestListWindow::saveAndPlayStartsTheGameOnTheTeachersLists()
     made_ << folder.path();
 
     QCOMPARE(started.count(), 1);
-    const qint64 game = started.front().front().toLongLong();
     QVERIFY2(Status(window).endsWith("Игра запущена."), qPrintable(Status(window)));
     std::ostringstream out, faults;
     QCOMPARE(RunCheck(std::filesystem::path(folder.path().toStdU16String()), out, faults), 0);
@@ -227,6 +226,7 @@ void TestListWindow::saveAndPlayStartsTheGameOnTheTeachersLists()
     QVERIFY2(QFile::exists(shortcut + ".lnk"), qPrintable(shortcut));
     QVERIFY(QFile::remove(shortcut + ".lnk"));
 #else
+    const qint64 game = started.front().front().toLongLong();
     QCOMPARE(WorkingFolder(game), folder.canonicalPath());
     QCOMPARE(ProgramOf(game), QFileInfo(BUKVOLAZ_PROGRAM).canonicalFilePath());
     // The shortcut starts the same game in the same folder.
