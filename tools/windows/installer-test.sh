@@ -83,16 +83,15 @@ game=$!
 window=$(wait_for_window "Букволаз") || fail "no window \"Букволаз\" from the shortcut"
 find_layout "$window"
 play_bottom_row
-close_game "$window" "$game"
-played=$window
+close_game "Букволаз" "$game"
 
 # --- 2b. The list tool's window ------------------------------------------------------------
 read -r -d '' target working_folder < <("$here/wine.sh" "$work/shortcut.exe" "$lists_shortcut" | tr -d '\r'; printf '\0') || true
 [ "$target" = "$folder\\bukvolaz-lists.exe" ] || fail "the list tool's shortcut starts '$target'"
 "$here/wine.sh" start /wait "$lists_shortcut" &
 tool=$!
-window=$(wait_for_window "Букволаз — свои слова") || fail "no window «Букволаз — свои слова» from the Start menu"
-close_game "$window" "$tool"
+wait_for_window "Букволаз — свои слова" >/dev/null || fail "no window «Букволаз — свои слова» from the Start menu"
+close_game "Букволаз — свои слова" "$tool"
 echo "installer-test: the Start menu opens «Букволаз — свои слова»"
 
 # A teacher's six words, as Notepad saves them as «Юникод»: UTF-16 LE with its mark.
@@ -101,14 +100,12 @@ printf 'кошка\r\nсобака\r\nшкола\r\nучитель\r\nтетра
     iconv -f UTF-8 -t UTF-16 >"$words"
 "$here/wine.sh" "$installed/bukvolaz-lists.exe" "$user_dir\\Неделя.txt" &
 tool=$!
-closed=$window
-window=$(wait_for_window "Букволаз — свои слова" "$closed") || fail "no window for a file given to the tool"
-xdotool windowfocus --sync "$window"
+focus_window "Букволаз — свои слова" >/dev/null || fail "no window for a file given to the tool"
 sleep 1 # until Qt has given the box of words the focus
 # «Сохранить и играть», two Tabs back from the box of words, which has the focus: its
 # access key is a Cyrillic letter, which the virtual screen's Latin keyboard has not.
 xdotool key --clearmodifiers --delay 200 shift+Tab shift+Tab space
-game_window=$(wait_for_window "Букволаз" "$played") || fail "«Сохранить и играть» started no game"
+wait_for_window "Букволаз" >/dev/null || fail "«Сохранить и играть» started no game"
 lists=$(unix_path "$user_dir\\Documents\\Неделя")
 for length in 3 4 5 6 7 8 9 10 11 12; do
     [ -f "$lists/$length.txt" ] || fail "no $length.txt in Documents\\Неделя"
@@ -117,8 +114,8 @@ iconv -f CP1251 -t UTF-8 "$lists/8.txt" | tr -d '\r' | grep -qx КАРАНДАШ
 read -r -d '' target working_folder < <("$here/wine.sh" "$work/shortcut.exe" "$user_dir\\Desktop\\Букволаз — Неделя.lnk" | tr -d '\r'; printf '\0') || true
 [ "$target" = "$folder\\bukvolaz.exe" ] || fail "the desktop shortcut starts '$target'"
 [ "$working_folder" = "$user_dir\\Documents\\Неделя" ] || fail "the desktop shortcut starts the game in '$working_folder'"
-xdotool windowfocus --sync "$game_window" key --clearmodifiers alt+F4
-close_game "$window" "$tool"
+close_game "Букволаз"
+close_game "Букволаз — свои слова" "$tool"
 echo "installer-test: a file given to the tool became lists in Documents\\Неделя, a desktop shortcut and a game"
 
 # --- 3. An upgrade keeps an edited list ---------------------------------------------------

@@ -28,35 +28,62 @@ end_screen() {
     xvfb=""
 }
 
-# Waits up to 60 s for a visible window of exactly this name and prints its id. Windows
-# given after the name are passed over: one just closed may still be listed for a moment.
-wait_for_window() { # <name> [<window passed over>...]
-    local name=$1 id
-    shift
-    for _ in $(seq 600); do
-        id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null |
-            grep -vxF -f <(printf '%s\n' "$@") | head -n1) || true
-        if [ -n "$id" ]; then
+# The first visible window of exactly this name, if there is one.
+visible_window() { # <name>
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true # none: no id
+}
+
+# Waits up to 60 s for a visible window of exactly this name that stays, and prints its id:
+# Wine may show a window and replace it at once, and X gives the next program the ids of
+# one that has ended, so an id is taken only when it is still there half a second later.
+wait_for_window() { # <name>
+    local id
+    for _ in $(seq 120); do
+        id=$(visible_window "$1")
+        sleep 0.5
+        if [ -n "$id" ] && [ "$(visible_window "$1")" = "$id" ]; then
             echo "$id"
             return 0
         fi
-        sleep 0.1
     done
     return 1
 }
 
-# Ends the game by closing its window and checks that the process given, the game's or
-# what started it, exits with code 0. A window that has only just been given the focus may
-# not have taken it yet in Wine, and then misses the key: it is pressed again until the
-# process ends.
-close_game() { # <window> <process id>
+# Gives the focus to the window of this name and prints its id. A window that is replaced
+# meanwhile never takes it, so each try is bounded and looks the window up again.
+focus_window() { # <name>
+    local id
+    for _ in $(seq 10); do
+        id=$(wait_for_window "$1") || return 1
+        if timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Ends the game by closing its window. Given the process, the game's or what started it,
+# waits for it and checks that it exits with code 0; otherwise waits until no window of
+# that name is left. A window that has only just taken the focus in Wine may miss the key:
+# it is pressed again until the game has ended.
+game_running() { # <window name> [<process id>]
+    if [ -n "${2:-}" ]; then kill -0 "$2" 2>/dev/null; else [ -n "$(visible_window "$1")" ]; fi
+}
+close_game() { # <window name> [<process id>]
+    local id
     for _ in $(seq 5); do
-        timeout 5 xdotool windowfocus --sync "$1" key --clearmodifiers alt+F4 2>/dev/null || true
+        id=$(visible_window "$1")
+        [ -z "$id" ] || timeout 5 xdotool windowfocus --sync "$id" key --clearmodifiers alt+F4 2>/dev/null || true
         for _ in $(seq 50); do
-            kill -0 "$2" 2>/dev/null || break 2
+            game_running "$@" || break 2
             sleep 0.1
         done
     done
+    if [ -z "${2:-}" ]; then
+        ! game_running "$@" || fail "the window \"$1\" does not close"
+        return
+    fi
     local code=0
     wait "$2" || code=$?
     [ "$code" -eq 0 ] || fail "the game exited with code $code"

@@ -72,7 +72,7 @@ keys space # Б finishes the row; the focus goes to "Вверх"
 for length in $(seq 11 -1 3); do
     keys space "${to_a[@]}" space
 done
-close_game "$window" "$game"
+close_game "Букволаз" "$game"
 
 # The notes Orca hears for the same game, in order.
 {

@@ -59,12 +59,12 @@ find_layout "$window"
 
 # --- 2. "Вверх", then every letter --------------------------------------------------------
 play_bottom_row
-close_game "$window" "$game"
+close_game "Букволаз" "$game"
 
 # --- 3. A missing list ---------------------------------------------------------------------
 rm "$play/12.txt"
 start_game "$play"
-window=$(wait_for_window "Букволаз" "$window") || fail "no window \"Букволаз\" without 12.txt"
+window=$(wait_for_window "Букволаз") || fail "no window \"Букволаз\" without 12.txt"
 find_layout "$window"
 press_up
 box=$(wait_for_window "bukvolaz") || fail "no box captioned \"bukvolaz\" for the missing 12.txt"
@@ -77,7 +77,7 @@ grep -qx "Cannot open file 12.txt." <<<"$copied" ||
 echo "smoke: box \"bukvolaz\": Cannot open file 12.txt."
 xdotool windowfocus --sync "$box" key Return
 sleep 0.5
-close_game "$window" "$game"
+close_game "Букволаз" "$game"
 
 # --- 4. A desktop at 150 % -------------------------------------------------------------------
 # Windows' own scale, as winecfg sets it, on a virtual desktop of Wine's: the game and the
