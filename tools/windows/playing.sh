@@ -35,13 +35,18 @@ visible_window() { # <name>
 
 # Waits up to 60 s for a visible window of exactly this name that stays, and prints its id:
 # Wine may show a window and replace it at once, and X gives the next program the ids of
-# one that has ended, so an id is taken only when it is still there half a second later.
+# one that has ended, so an id is taken only when it is still there a while later.
+window_stays_ms=500
 wait_for_window() { # <name>
     local id
-    for _ in $(seq 120); do
+    for _ in $(seq 600); do
         id=$(visible_window "$1")
-        sleep 0.5
-        if [ -n "$id" ] && [ "$(visible_window "$1")" = "$id" ]; then
+        if [ -z "$id" ]; then
+            sleep 0.1
+            continue
+        fi
+        sleep "$(printf "%d.%03d" $((window_stays_ms / 1000)) $((window_stays_ms % 1000)))"
+        if [ "$(visible_window "$1")" = "$id" ]; then
             echo "$id"
             return 0
         fi

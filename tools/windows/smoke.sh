@@ -54,7 +54,7 @@ cp "$release"/[0-9]*.txt "$play/"
 start=$(date +%s%N)
 start_game "$play"
 window=$(wait_for_window "Букволаз") || fail "no window \"Букволаз\" within 60 s"
-echo "smoke: window \"Букволаз\" after $((($(date +%s%N) - start) / 1000000)) ms"
+echo "smoke: window \"Букволаз\" after $((($(date +%s%N) - start) / 1000000 - window_stays_ms)) ms"
 find_layout "$window"
 
 # --- 2. "Вверх", then every letter --------------------------------------------------------
