@@ -505,5 +505,5 @@ void TestPlay::notesOfOneMomentAreSpokenAsOne()
     QCOMPARE(heard.focusAtLastNote == WidgetOf(form_->Start), upHasTheFocus);
 }
 
-BUKVOLAZ_WINDOW_TEST_MAIN(TestPlay)
+BUKVOLAZ_APPLICATION_TEST_MAIN(TestPlay)
 #include "tst_play.moc"
