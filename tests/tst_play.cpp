@@ -417,7 +417,7 @@ void TestPlay::boxesReadWholeToAScreenReader()
     QCOMPARE(text->text(0, text->characterCount()), spoken);
     int start = -1, end = -1;
     text->attributes(0, &start, &end);
-    QCOMPARE(QPair(start, end), QPair(0, int(spoken.size())));
+    QCOMPARE(std::pair(start, end), std::pair(0, int(spoken.size())));
     QVERIFY(reader->state().readOnly);
 }
 
