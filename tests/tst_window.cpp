@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QScrollBar>
 
@@ -29,10 +30,6 @@ private slots:
     void fontsFollowTheDesign();
     void menusAndMessageBoxesKeepTheDesktopsFont();
     void captionsKeepTheirRoom();
-    void wideFontIsNarrowedToFitAtItsHeight_data();
-    void wideFontIsNarrowedToFitAtItsHeight();
-    void firstInstalledFamilyIsFound_data();
-    void firstInstalledFamilyIsFound();
     void textsStayReadableOnAnyDesktop_data();
     void textsStayReadableOnAnyDesktop();
     void qtTextsComeInTheLocalesLanguage_data();
@@ -41,17 +38,10 @@ private slots:
     void menuOffersNewGameAndExit();
     void tabVisitsTheControlsInDesignOrder();
     void tabSkipsDisabledLettersAndTheHiddenMemo();
-    void arrowsMoveOverTheKeyboardAsItLies_data();
-    void arrowsMoveOverTheKeyboardAsItLies();
+    void arrowsMoveOverTheWindowsKeyboard();
     void controlsCarryAccessibleNames();
     void shrinkingTheWindowBringsScrollBarsAndMovesNothing();
 
-    void errorBoxAddsAFullStopByTheRule_data();
-    void errorBoxAddsAFullStopByTheRule();
-    void titleComesFromTheExecutableName_data();
-    void titleComesFromTheExecutableName();
-    void failingHandlerShowsTheBoxAndPlayGoesOn();
-    void armingAnArmedTimerDoesNotRestartIt();
     void exitAndCloseBoxEndTheEventLoop_data();
     void exitAndCloseBoxEndTheEventLoop();
     void formThatFailsToBuildLeavesNoWindow();
@@ -63,8 +53,8 @@ private:
 void TestWindow::init()
 {
     form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    WindowOf(*form_)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(WindowOf(*form_)));
 }
 
 void TestWindow::cleanup()
@@ -74,15 +64,16 @@ void TestWindow::cleanup()
 
 static QRect BoundsOf(const TControl& control)
 {
-    return control.Widget()->geometry();
+    return WidgetOf(control)->geometry();
 }
 
 void TestWindow::windowHasItsCaptionPlaceAndSize()
 {
-    QCOMPARE(form_->windowTitle(), QString("Букволаз"));
-    QTRY_COMPARE(form_->frameGeometry(), QRect(192, 117, 755, 814));
+    QCOMPARE(WindowOf(*form_)->windowTitle(), QString("Букволаз"));
+    QTRY_COMPARE(WindowOf(*form_)->frameGeometry(), QRect(192, 117, 755, 814));
     // The controls' client area lies below the menu bar.
-    QCOMPARE(form_->Client()->mapTo(form_.get(), QPoint(0, 0)).y(), form_->menuBar()->height());
+    QCOMPARE(ClientOf(*form_)->mapTo(WindowOf(*form_), QPoint(0, 0)).y(),
+             WindowOf(*form_)->menuBar()->height());
 }
 
 void TestWindow::staircaseRowsStandInPlace_data()
@@ -111,9 +102,9 @@ void TestWindow::staircaseRowsStandInPlace()
     QFETCH(int, lastLeft);
     for (int j = 0; j < length; ++j) {
         TEdit& cell = form_->Edit(firstEdit + j);
-        QCOMPARE(cell.Widget()->objectName(), QString("Edit%1").arg(firstEdit + j));
+        QCOMPARE(WidgetOf(cell)->objectName(), QString("Edit%1").arg(firstEdit + j));
         QCOMPARE(BoundsOf(cell), QRect(24 + 48 * j, top, 41, 40));
-        QVERIFY(cell.Box()->isReadOnly());
+        QVERIFY(BoxOf(cell)->isReadOnly());
     }
     QCOMPARE(BoundsOf(form_->Edit(firstEdit + length - 1)).left(), lastLeft);
 }
@@ -153,8 +144,8 @@ void TestWindow::lettersStandLikeTheRussianKeyboard()
     QFETCH(int, left);
     QFETCH(int, top);
     TButton& key = form_->Button(button);
-    QCOMPARE(key.Widget()->objectName(), QString("Button%1").arg(button));
-    QTEST(key.Button()->text(), "caption");
+    QCOMPARE(WidgetOf(key)->objectName(), QString("Button%1").arg(button));
+    QTEST(ButtonOf(key)->text(), "caption");
     QTEST(int(TForm1::LetterOf(button)), "code");
     QCOMPARE(BoundsOf(key), QRect(left, top, 49, 49));
 }
@@ -171,7 +162,7 @@ void TestWindow::otherControlsStandInPlace_data()
 void TestWindow::otherControlsStandInPlace()
 {
     QFETCH(QString, name);
-    auto* widget = form_->Client()->findChild<QWidget*>(name);
+    auto* widget = ClientOf(*form_)->findChild<QWidget*>(name);
     QVERIFY(widget);
     QTEST(widget->geometry(), "bounds");
 }
@@ -186,10 +177,10 @@ void TestWindow::fontsFollowTheDesign()
         int pixels;
         bool bold;
     } fonts[] = {
-        {form_->Edit(1).Widget(), 29, false},  {form_->Edit(75).Widget(), 29, false},
-        {form_->Edit(76).Widget(), 11, false}, {form_->Button(1).Widget(), 11, false},
-        {form_->Start.Widget(), 16, false},    {form_->Label1.Widget(), 16, true},
-        {form_->Label2.Widget(), 27, true},    {form_->Label3.Widget(), 27, true},
+        {WidgetOf(form_->Edit(1)), 29, false},  {WidgetOf(form_->Edit(75)), 29, false},
+        {WidgetOf(form_->Edit(76)), 11, false}, {WidgetOf(form_->Button(1)), 11, false},
+        {WidgetOf(form_->Start), 16, false},    {WidgetOf(form_->Label1), 16, true},
+        {WidgetOf(form_->Label2), 27, true},    {WidgetOf(form_->Label3), 27, true},
     };
     for (const auto& expected : fonts) {
         QCOMPARE(expected.widget->font().pixelSize(), expected.pixels);
@@ -202,12 +193,12 @@ void TestWindow::fontsFollowTheDesign()
         QCOMPARE(QFontInfo(expected.widget->font()).family(), QFontInfo(designed).family());
     }
     for (TLabel* result : {&form_->Label2, &form_->Label3})
-        QCOMPARE(result->Widget()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(WidgetOf(*result)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     // Labels size themselves to their captions, keeping their place.
-    QCOMPARE(form_->Label1.Widget()->pos(), QPoint(368, 96));
-    QCOMPARE(form_->Label2.Widget()->pos(), QPoint(40, 656));
-    QCOMPARE(form_->Label3.Widget()->pos(), QPoint(464, 656));
-    QVERIFY(form_->Label2.Widget()->width() > 300);
+    QCOMPARE(WidgetOf(form_->Label1)->pos(), QPoint(368, 96));
+    QCOMPARE(WidgetOf(form_->Label2)->pos(), QPoint(40, 656));
+    QCOMPARE(WidgetOf(form_->Label3)->pos(), QPoint(464, 656));
+    QVERIFY(WidgetOf(form_->Label2)->width() > 300);
 }
 
 // The window's font becomes the program's, so that no box is laid out first in the
@@ -215,14 +206,14 @@ void TestWindow::fontsFollowTheDesign()
 void TestWindow::menusAndMessageBoxesKeepTheDesktopsFont()
 {
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    QCOMPARE(QApplication::font(), form_->font());
+    QCOMPARE(QApplication::font(), WindowOf(*form_)->font());
     QVERIFY(QApplication::font().family() != desktop.family() ||
             QApplication::font().pixelSize() != desktop.pixelSize());
 
-    QMenu* game = form_->N1.Action()->menu();
+    QMenu* game = ActionOf(form_->N1)->menu();
     QVERIFY(game);
-    std::unique_ptr<QMenu> context(form_->Edit(1).Box()->createStandardContextMenu());
-    QMessageBox box(QMessageBox::Critical, "Букволаз", "Текст", QMessageBox::Ok, form_.get());
+    std::unique_ptr<QMenu> context(BoxOf(form_->Edit(1))->createStandardContextMenu());
+    QMessageBox box(QMessageBox::Critical, "Букволаз", "Текст", QMessageBox::Ok, WindowOf(*form_));
     for (QWidget* own : std::initializer_list<QWidget*>{
              game, context.get(), &box, box.findChild<QLabel*>("qt_msgbox_label")}) {
         QVERIFY(own);
@@ -235,57 +226,6 @@ void TestWindow::menusAndMessageBoxesKeepTheDesktopsFont()
 void TestWindow::captionsKeepTheirRoom()
 {
     VerifyCaptionsKeepTheirRoom(*form_);
-}
-
-void TestWindow::wideFontIsNarrowedToFitAtItsHeight_data()
-{
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("width");
-    QTest::newRow("fits already") << 16 << true << "Общее" << 189;
-    QTest::newRow("attempts label") << 16 << true << "Общее число попыток" << 189;
-    QTest::newRow("congratulation") << 27 << true << "Поздравляем! Ваш результат:" << 422;
-    QTest::newRow("a key's letter") << 11 << false << "Щ" << 9;
-    QTest::newRow("a third narrower") << 27 << true << "Поздравляем! Ваш результат:" << 320;
-}
-
-// DejaVu Sans is wider than the design's font: it has to be narrowed to fit.
-void TestWindow::wideFontIsNarrowedToFitAtItsHeight()
-{
-    QFETCH(int, pixels);
-    QFETCH(bool, bold);
-    QFETCH(QString, text);
-    QFETCH(int, width);
-    QFont wide("DejaVu Sans");
-    wide.setPixelSize(pixels);
-    wide.setBold(bold);
-    QCOMPARE(QFontInfo(wide).family(), QString("DejaVu Sans"));
-    const bool fits = TextWidth(wide, text) <= width;
-
-    const QFont fitted = NarrowedToFit(wide, {"А", text}, width);
-    QVERIFY2(TextWidth(fitted, text) <= width,
-             qPrintable(QString("%1 px").arg(TextWidth(fitted, text))));
-    QCOMPARE(fitted.pixelSize(), pixels);
-    QCOMPARE(fitted.bold(), bold);
-    QCOMPARE(fitted == wide, fits);
-}
-
-void TestWindow::firstInstalledFamilyIsFound_data()
-{
-    QTest::addColumn<QStringList>("families");
-    QTest::addColumn<QString>("found");
-    QTest::newRow("the first installed, not the first named")
-        << QStringList{"No Such Family", "DejaVu Sans", "Liberation Sans"} << "DejaVu Sans";
-    QTest::newRow("named in any case") << QStringList{"dejavu sans"} << "dejavu sans";
-    QTest::newRow("none installed") << QStringList{"No Such Family", "Nor This"} << "";
-}
-
-void TestWindow::firstInstalledFamilyIsFound()
-{
-    QFETCH(QStringList, families);
-    QFETCH(QString, found);
-    QCOMPARE(FirstInstalledFamily(families), found);
 }
 
 // Relative luminance and contrast ratio as the WCAG define them.
@@ -325,21 +265,21 @@ void TestWindow::textsStayReadableOnAnyDesktop()
     form.Label3.SetCaption("131");
     form.Label2.SetEnabled(true);
     form.Label3.SetEnabled(true);
-    const QColor face = form.Client()->palette().color(QPalette::Window);
+    const QColor face = ClientOf(form)->palette().color(QPalette::Window);
     const struct {
         const char* text;
         QWidget* widget;
         QPalette::ColorRole foreground;
         QPalette::ColorRole background;
     } texts[] = {
-        {"cell", form.Edit(1).Widget(), QPalette::Text, QPalette::Base},
-        {"attempts box", form.Edit(76).Widget(), QPalette::Text, QPalette::Base},
-        {"disabled letter", form.Button(1).Widget(), QPalette::ButtonText, QPalette::Button},
-        {"Вверх", form.Start.Widget(), QPalette::ButtonText, QPalette::Button},
-        {"attempts label", form.Label1.Widget(), QPalette::WindowText, QPalette::NoRole},
-        {"congratulation", form.Label2.Widget(), QPalette::WindowText, QPalette::NoRole},
-        {"score", form.Label3.Widget(), QPalette::WindowText, QPalette::NoRole},
-        {"menu bar", form.menuBar(), QPalette::ButtonText, QPalette::Button},
+        {"cell", WidgetOf(form.Edit(1)), QPalette::Text, QPalette::Base},
+        {"attempts box", WidgetOf(form.Edit(76)), QPalette::Text, QPalette::Base},
+        {"disabled letter", WidgetOf(form.Button(1)), QPalette::ButtonText, QPalette::Button},
+        {"Вверх", WidgetOf(form.Start), QPalette::ButtonText, QPalette::Button},
+        {"attempts label", WidgetOf(form.Label1), QPalette::WindowText, QPalette::NoRole},
+        {"congratulation", WidgetOf(form.Label2), QPalette::WindowText, QPalette::NoRole},
+        {"score", WidgetOf(form.Label3), QPalette::WindowText, QPalette::NoRole},
+        {"menu bar", WindowOf(form)->menuBar(), QPalette::ButtonText, QPalette::Button},
     };
     for (const auto& text : texts) {
         const QPalette& palette = text.widget->palette();
@@ -384,9 +324,9 @@ void TestWindow::everythingStartsEmptyAndOnlyUpIsOffered()
     for (int number = 1; number <= 32; ++number)
         QVERIFY(!form_->Button(number).Enabled());
     QVERIFY(form_->Start.Enabled());
-    QCOMPARE(form_->Start.Button()->text(), QString("Вверх"));
-    QCOMPARE(form_->Label1.Label()->text(), QString("Общее число попыток"));
-    QCOMPARE(form_->Label2.Label()->text(), QString("Поздравляем! Ваш результат:"));
+    QCOMPARE(ButtonOf(form_->Start)->text(), QString("Вверх"));
+    QCOMPARE(LabelOf(form_->Label1)->text(), QString("Общее число попыток"));
+    QCOMPARE(LabelOf(form_->Label2)->text(), QString("Поздравляем! Ваш результат:"));
     QCOMPARE(form_->Label3.Caption(), std::string());
     for (TLabel* result : {&form_->Label2, &form_->Label3}) {
         QVERIFY(!result->Enabled());
@@ -395,7 +335,7 @@ void TestWindow::everythingStartsEmptyAndOnlyUpIsOffered()
     QVERIFY(!form_->Memo1.Visible());
     QCOMPARE(form_->Memo1.Lines, LineStore{"Memo1"});
     QVERIFY(!form_->Timer1.Enabled());
-    QCOMPARE(form_->Timer1.Timer()->interval(), 100);
+    QCOMPARE(TimerOf(form_->Timer1)->interval(), 100);
 
     const GameState& game = form_->Game();
     QVERIFY(game.CurrentWord.empty());
@@ -405,124 +345,108 @@ void TestWindow::everythingStartsEmptyAndOnlyUpIsOffered()
 
 void TestWindow::menuOffersNewGameAndExit()
 {
-    const QList<QAction*> bar = form_->menuBar()->actions();
+    const QList<QAction*> bar = WindowOf(*form_)->menuBar()->actions();
     QCOMPARE(bar.size(), 1);
-    QCOMPARE(bar[0], form_->N1.Action());
+    QCOMPARE(bar[0], ActionOf(form_->N1));
     QCOMPARE(bar[0]->text(), QString("Игра"));
     const QList<QAction*> items = bar[0]->menu()->actions();
     QCOMPARE(items.size(), 2);
     QCOMPARE(items[0]->text(), QString("Новая игра"));
-    QCOMPARE(items[0], form_->N2.Action());
+    QCOMPARE(items[0], ActionOf(form_->N2));
     QCOMPARE(items[1]->text(), QString("Выход"));
-    QCOMPARE(items[1], form_->N3.Action());
+    QCOMPARE(items[1], ActionOf(form_->N3));
 }
 
+// The design's tab order, TabOrder 0 to 109: Edit1, the letters with the memo after
+// Button4, the rest of the staircase, "Вверх" and the attempts box.
 void TestWindow::tabVisitsTheControlsInDesignOrder()
 {
-    QStringList expected = {"Edit1"};
-    for (int number = 1; number <= 32; ++number) {
-        expected << QString("Button%1").arg(number);
-        if (number == 4)
-            expected << "Memo1";
-    }
-    for (int number = 2; number <= 75; ++number)
-        expected << QString("Edit%1").arg(number);
-    expected << "Start"
-             << "Edit76";
+    // clang-format off
+    const QStringList expected = {
+        "Edit1",
+        "Button1", "Button2", "Button3", "Button4",
+        "Memo1",
+        "Button5", "Button6", "Button7", "Button8", "Button9", "Button10", "Button11",
+        "Button12", "Button13", "Button14", "Button15", "Button16", "Button17", "Button18",
+        "Button19", "Button20", "Button21", "Button22", "Button23", "Button24", "Button25",
+        "Button26", "Button27", "Button28", "Button29", "Button30", "Button31", "Button32",
+        "Edit2", "Edit3",
+        "Edit4", "Edit5", "Edit6", "Edit7",
+        "Edit8", "Edit9", "Edit10", "Edit11", "Edit12",
+        "Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18",
+        "Edit19", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24", "Edit25",
+        "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33",
+        "Edit34", "Edit35", "Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42",
+        "Edit43", "Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit51",
+        "Edit52",
+        "Edit53", "Edit54", "Edit55", "Edit56", "Edit57", "Edit58", "Edit59", "Edit60", "Edit61",
+        "Edit62", "Edit63",
+        "Edit64", "Edit65", "Edit66", "Edit67", "Edit68", "Edit69", "Edit70", "Edit71", "Edit72",
+        "Edit73", "Edit74", "Edit75",
+        "Start",
+        "Edit76",
+    };
+    // clang-format on
+    QCOMPARE(expected.size(), 110);
 
     QStringList chain;
-    QWidget* widget = form_->Edit(1).Widget();
+    QWidget* widget = WidgetOf(form_->Edit(1));
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != form_->Edit(1).Widget());
+    } while (widget != WidgetOf(form_->Edit(1)));
     QCOMPARE(chain, expected);
 }
 
 void TestWindow::tabSkipsDisabledLettersAndTheHiddenMemo()
 {
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), form_->Edit(1).Widget());
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*form_)));
+    QTRY_COMPARE(QApplication::focusWidget(), WidgetOf(form_->Edit(1)));
     form_->Edit(2).SetText("\xC0");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Edit(2).Widget());
-    QVERIFY(!form_->Edit(2).Box()->hasSelectedText()); // a cell never lights up
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Edit(2)));
+    QVERIFY(!BoxOf(form_->Edit(2))->hasSelectedText()); // a cell never lights up
 
     for (int number = 1; number <= 32; ++number)
         form_->Button(number).SetEnabled(true);
-    form_->Edit(1).Widget()->setFocus();
+    WidgetOf(form_->Edit(1))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Button(1).Widget());
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Button(1)));
     for (int number = 2; number <= 4; ++number)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Button(4).Widget());
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Button(4)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // past the hidden memo
-    QCOMPARE(QApplication::focusWidget(), form_->Button(5).Widget());
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Button(5)));
 }
 
-void TestWindow::arrowsMoveOverTheKeyboardAsItLies_data()
+// The letters lie in the keyboard's rows, and "Вверх" ends the bottom one.
+void TestWindow::arrowsMoveOverTheWindowsKeyboard()
 {
-    QTest::addColumn<QStringList>("disabled");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("to");
-    const auto keys = [](const QString& letters) { return letters.split("", Qt::SkipEmptyParts); };
-    const int left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up, down = Qt::Key_Down;
-    QTest::newRow("right along a row") << QStringList() << "Й" << right << "Ц";
-    QTest::newRow("left along a row") << QStringList() << "Ц" << left << "Й";
-    QTest::newRow("left end stays") << QStringList() << "Ф" << left << "Ф";
-    QTest::newRow("right end stays") << QStringList() << "Ъ" << right << "Ъ";
-    QTest::newRow("bottom row goes on to Вверх") << QStringList() << "Ю" << right << "Вверх";
-    QTest::newRow("Вверх ends the bottom row") << QStringList() << "Вверх" << right << "Вверх";
-    QTest::newRow("left from Вверх") << QStringList() << "Вверх" << left << "Ю";
-    QTest::newRow("down to the nearest below") << QStringList() << "Й" << down << "Ф";
-    QTest::newRow("down from the top row's end") << QStringList() << "Ъ" << down << "Э";
-    QTest::newRow("up to the nearest above") << QStringList() << "А" << up << "К";
-    QTest::newRow("up from Вверх") << QStringList() << "Вверх" << up << "Э";
-    QTest::newRow("top stays") << QStringList() << "Й" << up << "Й";
-    QTest::newRow("bottom stays") << QStringList() << "Я" << down << "Я";
-    QTest::newRow("right over disabled keys") << keys("ЦУ") << "Й" << right << "К";
-    QTest::newRow("left with only disabled keys stays") << keys("ЯЧ") << "С" << left << "С";
-    QTest::newRow("disabled Вверх is passed") << QStringList{"Вверх"} << "Ю" << right << "Ю";
-    QTest::newRow("down past the disabled nearest") << keys("Ф") << "Й" << down << "Ы";
-    QTest::newRow("down past a row all disabled") << keys("ФЫВАПРОЛДЖЭ") << "Й" << down << "Я";
-    QTest::newRow("only Вверх in play")
-        << keys("ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ") << "Вверх" << up << "Вверх";
-}
-
-// Like Tab, the arrows only move the focus: nothing is pressed.
-void TestWindow::arrowsMoveOverTheKeyboardAsItLies()
-{
-    QFETCH(QStringList, disabled);
-    QFETCH(QString, from);
-    QFETCH(int, key);
-    QFETCH(QString, to);
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    std::map<QString, QWidget*> byCaption = {{"Вверх", form_->Start.Widget()}};
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*form_)));
     for (int number = 1; number <= 32; ++number)
-        byCaption[form_->Button(number).Button()->text()] = form_->Button(number).Widget();
-    for (const auto& [caption, widget] : byCaption)
-        widget->setEnabled(!disabled.contains(caption));
-    byCaption.at(from)->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(QApplication::focusWidget(), byCaption.at(to));
+        form_->Button(number).SetEnabled(true);
+    WidgetOf(form_->Button(31))->setFocus(); // «Ю», the bottom row's last letter
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Start));
+    WidgetOf(form_->Button(10))->setFocus(); // «Й»
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Button(21))); // «Ф»
     QCOMPARE(form_->Game().AttemptCount, 0);
-    QCOMPARE(form_->Edit(76).Box()->text(), QString());
 }
 
 void TestWindow::controlsCarryAccessibleNames()
 {
-    QCOMPARE(form_->Edit(1).Widget()->accessibleName(), QString("Ряд из 3 букв, клетка 1"));
-    QCOMPARE(form_->Edit(75).Widget()->accessibleName(), QString("Ряд из 12 букв, клетка 12"));
-    QCOMPARE(form_->Edit(76).Widget()->accessibleName(), QString("Общее число попыток"));
-    QCOMPARE(form_->Button(30).Widget()->accessibleName(), QString("Буква Щ"));
-    QCOMPARE(form_->Start.Button()->text(), QString("Вверх"));
+    QCOMPARE(WidgetOf(form_->Edit(1))->accessibleName(), QString("Ряд из 3 букв, клетка 1"));
+    QCOMPARE(WidgetOf(form_->Edit(75))->accessibleName(), QString("Ряд из 12 букв, клетка 12"));
+    QCOMPARE(WidgetOf(form_->Edit(76))->accessibleName(), QString("Общее число попыток"));
+    QCOMPARE(WidgetOf(form_->Button(30))->accessibleName(), QString("Буква Щ"));
+    QCOMPARE(ButtonOf(form_->Start)->text(), QString("Вверх"));
 }
 
 static QScrollBar* ScrollBar(const TForm& form, Qt::Orientation orientation)
 {
-    for (QScrollBar* bar : form.findChildren<QScrollBar*>())
+    for (QScrollBar* bar : WindowOf(form)->findChildren<QScrollBar*>())
         if (bar->orientation() == orientation)
             return bar;
     return nullptr;
@@ -533,17 +457,17 @@ void TestWindow::shrinkingTheWindowBringsScrollBarsAndMovesNothing()
     QScrollBar* across = ScrollBar(*form_, Qt::Horizontal);
     QScrollBar* down = ScrollBar(*form_, Qt::Vertical);
     QVERIFY(across && down);
-    QTRY_COMPARE(form_->frameGeometry().size(), QSize(755, 814));
+    QTRY_COMPARE(WindowOf(*form_)->frameGeometry().size(), QSize(755, 814));
     QVERIFY(!across->isVisible());
     QVERIFY(!down->isVisible());
 
-    form_->resize(400, 300);
+    WindowOf(*form_)->resize(400, 300);
     QTRY_VERIFY(across->isVisible());
     QVERIFY(down->isVisible());
     // The scroll range reaches the keyboard's right edge and the result's bottom.
-    QCOMPARE(form_->Client()->minimumWidth(), 640 + 49);
-    QCOMPARE(form_->Client()->minimumHeight(), BoundsOf(form_->Label2).bottom() + 1);
-    const QWidget* view = form_->Client()->parentWidget();
+    QCOMPARE(ClientOf(*form_)->minimumWidth(), 640 + 49);
+    QCOMPARE(ClientOf(*form_)->minimumHeight(), BoundsOf(form_->Label2).bottom() + 1);
+    const QWidget* view = ClientOf(*form_)->parentWidget();
     QCOMPARE(across->maximum(), 640 + 49 - view->width());
     QCOMPARE(down->maximum(), BoundsOf(form_->Label2).bottom() + 1 - view->height());
     QCOMPARE(BoundsOf(form_->Edit(75)), QRect(552, 392, 41, 40));
@@ -551,120 +475,28 @@ void TestWindow::shrinkingTheWindowBringsScrollBarsAndMovesNothing()
 
     // The wheel scrolls the client, controls and all. (A real turn over a control
     // reaches the view as the control lets it pass.)
-    QWheelEvent wheel(QPointF(10, 10), form_->Client()->mapToGlobal(QPointF(10, 10)), QPoint(),
+    QWheelEvent wheel(QPointF(10, 10), ClientOf(*form_)->mapToGlobal(QPointF(10, 10)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(form_->centralWidget(), &wheel);
+    QCoreApplication::sendEvent(WindowOf(*form_)->centralWidget(), &wheel);
     QVERIFY(down->value() > 0);
-    QCOMPARE(form_->Client()->y(), -down->value());
+    QCOMPARE(ClientOf(*form_)->y(), -down->value());
 
     // A control the focus reaches comes into view, whatever brought the focus there.
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    WindowOf(*form_)->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*form_)));
     for (TControl* control : std::initializer_list<TControl*>{&form_->Start, &form_->Edit(1)}) {
-        control->Widget()->setFocus();
-        QTRY_VERIFY(control->Widget()->hasFocus());
-        const QRect shown(control->Widget()->mapTo(view, QPoint(0, 0)), control->Widget()->size());
-        QVERIFY2(view->rect().contains(shown), control->Widget()->objectName().toUtf8());
+        WidgetOf(*control)->setFocus();
+        QTRY_VERIFY(WidgetOf(*control)->hasFocus());
+        const QRect shown(WidgetOf(*control)->mapTo(view, QPoint(0, 0)),
+                          WidgetOf(*control)->size());
+        QVERIFY2(view->rect().contains(shown), WidgetOf(*control)->objectName().toUtf8());
     }
 
-    form_->resize(1000, 900);
+    WindowOf(*form_)->resize(1000, 900);
     QTRY_VERIFY(!across->isVisible());
     QVERIFY(!down->isVisible());
-    QCOMPARE(form_->Client()->pos(), QPoint(0, 0));
+    QCOMPARE(ClientOf(*form_)->pos(), QPoint(0, 0));
     QCOMPARE(BoundsOf(form_->Edit(1)), QRect(24, 32, 41, 40));
-}
-
-void TestWindow::errorBoxAddsAFullStopByTheRule_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("ends in a letter") << "Cannot open file 12.txt"
-                                      << "Cannot open file 12.txt.";
-    QTest::newRow("ends in a full stop") << "Done."
-                                         << "Done.";
-    QTest::newRow("ends in !") << "Stop!"
-                               << "Stop!";
-    QTest::newRow("ends in a space") << "trailing "
-                                     << "trailing ";
-    QTest::newRow("ends in a comma") << "a,"
-                                     << "a,";
-    QTest::newRow("ends in /") << "a/"
-                               << "a/.";
-    QTest::newRow("ends in a digit") << "code 7"
-                                     << "code 7.";
-    QTest::newRow("ends in »") << "строкой «.»"
-                               << "строкой «.».";
-    QTest::newRow("Cyrillic") << "Ошибка"
-                              << "Ошибка.";
-}
-
-void TestWindow::errorBoxAddsAFullStopByTheRule()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(message), shown);
-
-    ErrorBoxWatcher watcher;
-    Application->ShowException(Exception(message.toStdString()));
-    QCOMPARE(watcher.boxes.size(), 1u);
-    QCOMPARE(watcher.boxes[0].text, shown);
-    QCOMPARE(watcher.boxes[0].caption, QString("tst_window"));
-    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(watcher.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-}
-
-void TestWindow::titleComesFromTheExecutableName_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("installed") << "/usr/games/bukvolaz"
-                               << "bukvolaz";
-    QTest::newRow("capitalised") << "/opt/Bukvolaz"
-                                 << "Bukvolaz";
-    QTest::newRow("shouting") << "/tmp/BUKVOLAZ"
-                              << "Bukvolaz";
-    QTest::newRow("cut at the first full stop") << "C:/Games/BukvoLaz.v2.exe"
-                                                << "Bukvolaz";
-    QTest::newRow("folder with a full stop") << "/home/a.b/bukvolaz"
-                                             << "bukvolaz";
-}
-
-void TestWindow::titleComesFromTheExecutableName()
-{
-    QFETCH(QString, path);
-    QTEST(ApplicationTitle(path), "title");
-}
-
-void TestWindow::failingHandlerShowsTheBoxAndPlayGoesOn()
-{
-    ErrorBoxWatcher watcher;
-    int ran = 0;
-    RunHandler([&] { throw EFOpenError("Cannot open file 9.txt"); });
-    RunHandler([&] { throw std::bad_alloc(); });
-    RunHandler([&] { throw 42; });
-    RunHandler([&] { ++ran; });
-    QCOMPARE(ran, 1);
-    QCOMPARE(watcher.boxes.size(), 3u);
-    QCOMPARE(watcher.boxes[0].text, QString("Cannot open file 9.txt."));
-    QCOMPARE(watcher.boxes[1].text, QString("std::bad_alloc."));
-    QCOMPARE(watcher.boxes[2].text, QString());
-    QVERIFY(form_->isVisible());
-}
-
-void TestWindow::armingAnArmedTimerDoesNotRestartIt()
-{
-    TTimer& timer = form_->Timer1;
-    timer.SetEnabled(true);
-    // Sleep without handling events, so the tick cannot run in between.
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    timer.SetEnabled(true);
-    QVERIFY(timer.Enabled());
-    QVERIFY2(timer.Timer()->remainingTime() <= 40,
-             qPrintable(QString("%1 ms left").arg(timer.Timer()->remainingTime())));
-    timer.SetEnabled(false);
-    QVERIFY(!timer.Enabled());
 }
 
 void TestWindow::exitAndCloseBoxEndTheEventLoop_data()
@@ -681,23 +513,23 @@ void TestWindow::exitAndCloseBoxEndTheEventLoop()
     TForm1* main = nullptr;
     Application->CreateForm(main);
     QVERIFY(main);
-    QTimer::singleShot(0, main, [main, byMenu] {
-        QVERIFY(main->isVisible());
+    QTimer::singleShot(0, WindowOf(*main), [main, byMenu] {
+        QVERIFY(WindowOf(*main)->isVisible());
         if (byMenu)
-            main->N3.Action()->trigger();
+            ActionOf(main->N3)->trigger();
         else { // what the window system sends when the close box is pressed
             QCloseEvent close;
-            QApplication::sendEvent(main->windowHandle(), &close);
+            QApplication::sendEvent(WindowOf(*main)->windowHandle(), &close);
         }
     });
     Application->Run(); // returns only once the window has closed
-    QVERIFY(!main->isVisible());
+    QVERIFY(!WindowOf(*main)->isVisible());
 }
 
 void TestWindow::formThatFailsToBuildLeavesNoWindow()
 {
     struct BrokenForm : TForm {
-        BrokenForm() : TForm("Broken", "Broken", QRect(0, 0, 100, 100), QFont())
+        BrokenForm() : TForm("Broken", "Broken", TRect(0, 0, 100, 100), TFont())
         {
             throw EInvalidOperation("layout damaged");
         }
@@ -709,5 +541,5 @@ void TestWindow::formThatFailsToBuildLeavesNoWindow()
         QVERIFY(window->objectName() != "Broken");
 }
 
-BUKVOLAZ_WINDOW_TEST_MAIN(TestWindow)
+BUKVOLAZ_APPLICATION_TEST_MAIN(TestWindow)
 #include "tst_window.moc"

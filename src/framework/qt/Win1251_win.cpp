@@ -2,14 +2,8 @@
 
 #include "game/Exception.h"
 
-#ifdef Q_OS_WIN
 #include <windows.h>
-#else
-#include <QStringDecoder>
-#include <QStringEncoder>
-#endif
 
-#ifdef Q_OS_WIN
 // Windows converts code page 1251 itself; a Qt built without ICU has no codec for it.
 namespace
 {
@@ -43,32 +37,3 @@ std::string ToWin1251(const QString& text)
         throw EInvalidOperation("Windows cannot convert to code page 1251");
     return bytes;
 }
-#else
-namespace
-{
-constexpr const char* CodecName = "windows-1251";
-
-// Qt knows Windows-1251 only through ICU; without it every text would silently
-// come out empty.
-template <class Codec> Codec Win1251Codec()
-{
-    Codec codec(CodecName);
-    if (!codec.isValid())
-        throw EInvalidOperation("Qt has no Windows-1251 codec: it must be built with ICU");
-    return codec;
-}
-} // namespace
-
-QString FromWin1251(std::string_view bytes)
-{
-    auto decode = Win1251Codec<QStringDecoder>();
-    return decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
-
-std::string ToWin1251(const QString& text)
-{
-    auto encode = Win1251Codec<QStringEncoder>();
-    const QByteArray bytes = encode(text);
-    return bytes.toStdString();
-}
-#endif
