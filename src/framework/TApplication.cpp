@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QResource>
 
@@ -19,11 +17,7 @@ TApplication::TApplication(int& argc, char** argv)
     QApplication::setWindowIcon(ProgramIcon());
     // Docks match the window to its menu entry by this name.
     QGuiApplication::setDesktopFileName(BUKVOLAZ_APP_ID);
-    // Qt's own texts (the error box's button, a box's context menu) in the user's
-    // language, as the desktop's controls speak it. Without a translation they stay
-    // in English; the game's own texts are Russian either way.
-    if (LoadQtTexts(qtTexts_, QLocale()))
-        QCoreApplication::installTranslator(&qtTexts_);
+    UseQtTexts(qtTexts_);
     Application = this;
 }
 
@@ -47,15 +41,6 @@ void TApplication::ShowException(const std::exception& error) const
     QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
-}
-
-bool LoadQtTexts(QTranslator& translator, const QLocale& locale)
-{
-    for (const QString& folder :
-         {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/translations")})
-        if (translator.load(locale, "qtbase", "_", folder))
-            return true;
-    return false;
 }
 
 QIcon ProgramIcon()

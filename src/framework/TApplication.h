@@ -1,8 +1,9 @@
 #pragma once
 
+#include "QtTexts.h"
+
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QTranslator>
 
 #include <exception>
@@ -54,11 +55,6 @@ private:
 };
 
 extern TApplication* Application;
-
-// Loads Qt's own texts in the locale's language: from the Qt installation, or else
-// from those the program carries for a Qt with no installation beside it, as on
-// Windows. False when there are none in that language.
-bool LoadQtTexts(QTranslator& translator, const QLocale& locale);
 
 // The program's icon, every size of the resource MAINICON: what each window's
 // title bar, the task bar and the window switcher show. Empty where the program

@@ -4,6 +4,8 @@
 #include "ListBuilder.h"
 #include "ListText.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -17,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -47,16 +48,23 @@ QString Words(int count)
     return CountOf(count, "слово", "слова", "слов");
 }
 
-// The set's name as a folder's and a shortcut's name on every system: without the characters
-// Windows forbids in names, nor the dots and blanks it drops from their ends.
-QString FileName(const QString& name)
+// A text this long is counted at once, within a few milliseconds; a longer one away from the
+// window, once the typing pauses for CountDelay.
+constexpr int CountAtOnce = 64 << 10; // characters
+constexpr auto CountDelay = std::chrono::milliseconds(300);
+
+SetFileName FileName(const QString& name)
 {
-    QString safe = name;
-    safe.remove(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])")));
-    while (safe.endsWith(u'.') || safe.endsWith(u' '))
-        safe.chop(1);
-    safe = safe.simplified();
-    return safe.isEmpty() ? DefaultName : safe;
+    return MakeSetFileName(name, DefaultName);
+}
+
+// To a screen reader the window is a frame, as every main window is, not a filler.
+QAccessibleInterface* FrameAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ListWindow::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
 }
 
 QDir Documents()
@@ -66,7 +74,7 @@ QDir Documents()
 
 QString FolderForName(const QString& name)
 {
-    return Documents().filePath(FileName(name));
+    return Documents().filePath(FileName(name).Name);
 }
 
 QString Shown(const std::filesystem::path& path)
@@ -80,6 +88,8 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     : QWidget(parent), bundledFolder_(std::move(bundledFolder)),
       gameProgram_(std::move(gameProgram))
 {
+    static const bool frameRoleKnown = (QAccessible::installFactory(FrameAccessible), true);
+    Q_UNUSED(frameRoleKnown);
     setWindowTitle(QStringLiteral("Букволаз — свои слова"));
 
     auto* wordsTitle = new QLabel(
@@ -157,17 +167,29 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    connect(words_, &QPlainTextEdit::textChanged, this, &ListWindow::ShowWords);
+    counter_.moveToThread(&counting_);
+    counting_.start();
+    countDelay_.setSingleShot(true);
+    countDelay_.setInterval(CountDelay);
+    connect(&countDelay_, &QTimer::timeout, this, &ListWindow::CountInBackground);
+    connect(words_, &QPlainTextEdit::textChanged, this, &ListWindow::TextChanged);
     connect(openFile_, &QPushButton::clicked, this, &ListWindow::ChooseFile);
     connect(name_, &QLineEdit::textEdited, this, &ListWindow::NameChanged);
     connect(folder_, &QLineEdit::textEdited, this, [this] { folderChosen_ = true; });
     connect(chooseFolder_, &QPushButton::clicked, this, &ListWindow::ChooseFolder);
     connect(saveAndPlay_, &QPushButton::clicked, this, &ListWindow::SaveAndPlay);
 
-    ShowWords();
+    TextChanged();
     ShowStatus(QStringLiteral("Впишите слова или откройте файл, затем нажмите «Сохранить и "
                               "играть»."));
     resize(760, 600);
+}
+
+ListWindow::~ListWindow()
+{
+    // A count under way ends first; its result, posted to the window, goes with it.
+    counting_.quit();
+    counting_.wait();
 }
 
 void ListWindow::OpenFile(const QString& path)
@@ -184,9 +206,36 @@ void ListWindow::OpenFile(const QString& path)
     ShowStatus(QStringLiteral("Слова из файла %1.").arg(Shown(file)));
 }
 
-void ListWindow::ShowWords()
+void ListWindow::TextChanged()
 {
-    const SourceWords words = ReadSourceWords(words_->toPlainText());
+    ++textVersion_;
+    counted_.reset();
+    if (words_->document()->characterCount() <= CountAtOnce) {
+        countDelay_.stop();
+        ShowWords(ReadSourceWords(words_->toPlainText()));
+        return;
+    }
+    summary_->setText(QStringLiteral("Считаю слова…"));
+    countDelay_.start();
+}
+
+void ListWindow::CountInBackground()
+{
+    const int version = textVersion_;
+    newestToCount_ = version;
+    QMetaObject::invokeMethod(&counter_, [this, version, text = words_->toPlainText()] {
+        if (newestToCount_ != version)
+            return;
+        SourceWords words = ReadSourceWords(text);
+        QMetaObject::invokeMethod(this, [this, version, words = std::move(words)] {
+            if (version == textVersion_)
+                ShowWords(words);
+        });
+    });
+}
+
+void ListWindow::ShowWords(const SourceWords& words)
+{
     QStringList bundledRows;
     for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
         const int count = static_cast<int>(words.OfLength(rowLength).size());
@@ -214,6 +263,8 @@ void ListWindow::ShowWords()
                               .arg(line.Line)
                               .arg(QString::fromStdString(line.Message)));
     refusedTitle_->setText(QStringLiteral("Не вошли в игру: %1").arg(words.Dropped.size()));
+    counted_ = words;
+    emit WordsCounted();
 }
 
 void ListWindow::ChooseFile()
@@ -239,11 +290,15 @@ void ListWindow::NameChanged()
 {
     if (!folderChosen_)
         folder_->setText(QDir::toNativeSeparators(FolderForName(name_->text())));
+    if (FileName(name_->text()).Cut)
+        ShowStatus(QStringLiteral("Название длиннее %1 знаков: папка и ярлык получат только "
+                                  "первые %1.")
+                       .arg(LongestSetName));
 }
 
 QString ListWindow::WordSetName() const
 {
-    return FileName(name_->text());
+    return FileName(name_->text()).Name;
 }
 
 void ListWindow::SaveAndPlay()
@@ -257,11 +312,13 @@ QString ListWindow::SaveAndStartGame()
 {
     if (folder_->text().trimmed().isEmpty())
         return QStringLiteral("Укажите папку для списков.");
+    if (!counted_)
+        return QStringLiteral("Слова ещё считаются: нажмите снова, когда они будут сосчитаны.");
     // A folder given by its name alone goes into Documents, not wherever the tool started.
     const std::filesystem::path folder = PathFromText(
         Documents().absoluteFilePath(QDir::fromNativeSeparators(folder_->text().trimmed())));
     try {
-        const GameLists lists = FillRows(ReadSourceWords(words_->toPlainText()), bundledFolder_);
+        const GameLists lists = FillRows(*counted_, bundledFolder_);
         const std::vector<std::filesystem::path> foreign = ListsNotBuiltHere(folder);
         if (!foreign.empty())
             throw EListFileError(foreign.front(),
@@ -270,8 +327,12 @@ QString ListWindow::SaveAndStartGame()
         WriteLists(folder, lists);
     } catch (const Exception& error) {
         const auto* fileError = dynamic_cast<const EListFileError*>(&error);
+        const auto* setError = dynamic_cast<const EListSetError*>(&error);
+        // Before the set is written the folder is as it was; the failed write says itself.
+        const FolderHolds holds = setError ? setError->Holds : ListsIn(folder);
         return (fileError ? Shown(fileError->File) + ": " : QString()) +
-               QString::fromStdString(error.Message()) + QStringLiteral(". Ничего не записано.");
+               QString::fromStdString(error.Message()) + ". " +
+               QString::fromStdString(DescribeFolderAfterFailure(holds));
     }
 
     QStringList outcome = {QStringLiteral("Списки записаны в папку %1.").arg(Shown(folder))};

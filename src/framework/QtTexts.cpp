@@ -1,0 +1,19 @@
+#include "QtTexts.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+bool LoadQtTexts(QTranslator& translator, const QLocale& locale)
+{
+    for (const QString& folder :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/translations")})
+        if (translator.load(locale, "qtbase", "_", folder))
+            return true;
+    return false;
+}
+
+void UseQtTexts(QTranslator& translator)
+{
+    if (LoadQtTexts(translator, QLocale()))
+        QCoreApplication::installTranslator(&translator);
+}
