@@ -147,7 +147,8 @@ void BM_Keystroke(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer time;
         time.start();
-        QTest::keyClicks(w.box, QStringLiteral("ы"));
+        QTest::sendKeyEvent(QTest::Click, w.box, Qt::Key_unknown, QStringLiteral("ы"),
+                            Qt::NoModifier);
         const double answer = static_cast<double>(time.nsecsElapsed()) / 1e6;
         longestAnswer = std::max(longestAnswer, answer);
         const double stall = std::max(answer, UntilCounted(w.counted));

@@ -12,8 +12,7 @@ bool LoadQtTexts(QTranslator& translator, const QLocale& locale)
     return false;
 }
 
-void UseQtTexts(QTranslator& translator)
+bool UseQtTexts(QTranslator& translator)
 {
-    if (LoadQtTexts(translator, QLocale()))
-        QCoreApplication::installTranslator(&translator);
+    return LoadQtTexts(translator, QLocale()) && QCoreApplication::installTranslator(&translator);
 }

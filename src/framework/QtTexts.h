@@ -10,5 +10,6 @@ bool LoadQtTexts(QTranslator& translator, const QLocale& locale);
 
 // Qt's own texts (a dialog's buttons and captions, a box's context menu) in the user's
 // language, as the desktop's controls speak it, for as long as the translator lives.
-// Without a translation they stay in English; the programs' own texts are Russian either way.
-void UseQtTexts(QTranslator& translator);
+// Without a translation they stay in English, and the result is false; the programs' own
+// texts are Russian either way.
+bool UseQtTexts(QTranslator& translator);

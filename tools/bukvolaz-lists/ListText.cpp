@@ -143,8 +143,12 @@ SetFileName MakeSetFileName(const QString& name, const QString& fallback)
         safe = TrimmedOfDotsAndBlanks(safe.left(LongestSetName - (halfCharacter ? 1 : 0)));
     }
     if (IsDeviceName(safe)) {
-        const qsizetype dot = safe.indexOf(u'.');
-        safe.insert(dot < 0 ? safe.size() : dot, u'_');
+        // After the device's name itself, before any blanks and extension.
+        qsizetype end = safe.indexOf(u'.');
+        end = end < 0 ? safe.size() : end;
+        while (safe[end - 1] == u' ')
+            --end;
+        safe.insert(end, u'_');
     }
     return {safe.isEmpty() ? fallback : safe, cut};
 }
