@@ -6,8 +6,6 @@
 #include "framework/Win1251.h"
 #include "wordlists/WordListFile.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <numeric>
 #include <optional>
@@ -29,6 +27,12 @@ std::optional<std::string> WhyNotAWord(const QString& word)
         return "длина " + std::to_string(word.size()) + ", а слова бывают длины от " +
                std::to_string(MinRowLength) + " до " + std::to_string(MaxRowLength);
     return std::nullopt;
+}
+
+// As a word processor separates words in a line: blanks of any kind, commas, semicolons.
+bool IsSeparator(QChar c)
+{
+    return c.isSpace() || c == u',' || c == u';';
 }
 
 std::size_t RowIndex(int rowLength)
@@ -220,26 +224,45 @@ int SourceWords::Count() const
 
 SourceWords ReadSourceWords(const QString& text)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    // As a word processor separates words in a line: blanks of any kind, commas, semicolons.
-    static const QRegularExpression separators(QStringLiteral("[\\s,;]+"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
     SourceWords words;
-    const QStringList lines = text.split(lineEnd);
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
+    // The words that can be played, each ended by a line end: converted to Windows-1251 in
+    // one go, since a conversion costs far more to set up than to run.
+    QString playable;
+    int lineNumber = 0;
+    for (qsizetype start = 0; start <= text.size(); ++lineNumber) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        const QStringView line = QStringView(text).sliced(start, end - start).trimmed();
+        start = end + (QStringView(text).sliced(end).startsWith(u"\r\n") ? 2 : 1);
         if (line.startsWith(u'#'))
             continue;
-        for (const QString& written : line.split(separators, Qt::SkipEmptyParts)) {
-            const QString word = written.toUpper().replace(u'Ё', u'Е');
-            if (const auto reason = WhyNotAWord(word)) {
-                words.Dropped.push_back(
-                    {i + 1, "пропущено «" + written.toStdString() + "»: " + *reason});
+        for (qsizetype first = 0; first < line.size();) {
+            if (IsSeparator(line[first])) {
+                ++first;
                 continue;
             }
-            if (!words.ByLength[RowIndex(word.size())].insert(ToWin1251(word)).second)
-                ++words.Repeats;
+            qsizetype last = first;
+            while (last < line.size() && !IsSeparator(line[last]))
+                ++last;
+            const QStringView written = line.sliced(first, last - first);
+            first = last;
+            const QString word = written.toString().toUpper().replace(u'Ё', u'Е');
+            if (const auto reason = WhyNotAWord(word)) {
+                words.Dropped.push_back(
+                    {lineNumber + 1,
+                     "пропущено «" + written.toString().toStdString() + "»: " + *reason});
+                continue;
+            }
+            playable.append(word).append(u'\n');
         }
+    }
+    const std::string spelled = ToWin1251(playable);
+    for (std::string_view rest = spelled; !rest.empty();) {
+        const std::string_view word = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(word.size() + 1);
+        if (!words.ByLength[RowIndex(static_cast<int>(word.size()))].emplace(word).second)
+            ++words.Repeats;
     }
     return words;
 }

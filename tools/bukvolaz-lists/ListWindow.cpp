@@ -3,6 +3,7 @@
 #include "DesktopShortcut.h"
 #include "ListBuilder.h"
 #include "ListText.h"
+#include "WordsBox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -52,6 +53,8 @@ QString Words(int count)
 // window, once the typing pauses for CountDelay.
 constexpr int CountAtOnce = 64 << 10; // characters
 constexpr auto CountDelay = std::chrono::milliseconds(300);
+// Lines read from the box between two turns of the event loop: about a millisecond's work.
+constexpr int GatheredLines = 16 << 10;
 
 SetFileName FileName(const QString& name)
 {
@@ -95,7 +98,7 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     auto* wordsTitle = new QLabel(
         QStringLiteral("&Слова — по одному в строке или через пробел, запятую, точку с запятой:"));
     wordsTitle->setWordWrap(true);
-    words_ = new QPlainTextEdit;
+    words_ = new WordsBox;
     words_->setAccessibleName(QStringLiteral("Слова"));
     words_->setTabChangesFocus(true);
     wordsTitle->setBuddy(words_);
@@ -173,6 +176,7 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     countDelay_.setInterval(CountDelay);
     connect(&countDelay_, &QTimer::timeout, this, &ListWindow::CountInBackground);
     connect(words_, &QPlainTextEdit::textChanged, this, &ListWindow::TextChanged);
+    connect(words_, &WordsBox::Filled, this, &ListWindow::TextChanged);
     connect(openFile_, &QPushButton::clicked, this, &ListWindow::ChooseFile);
     connect(name_, &QLineEdit::textEdited, this, &ListWindow::NameChanged);
     connect(folder_, &QLineEdit::textEdited, this, [this] { folderChosen_ = true; });
@@ -196,7 +200,7 @@ void ListWindow::OpenFile(const QString& path)
 {
     const std::filesystem::path file = PathFromText(path);
     try {
-        words_->setPlainText(DecodeSourceText(ReadInputFile(file)));
+        words_->ReplaceText(DecodeSourceText(ReadInputFile(file)));
     } catch (const Exception& error) {
         ShowStatus(Shown(file) + ": " + QString::fromStdString(error.Message()));
         return;
@@ -209,10 +213,14 @@ void ListWindow::OpenFile(const QString& path)
 void ListWindow::TextChanged()
 {
     ++textVersion_;
-    counted_.reset();
+    countDelay_.stop();
+    if (words_->IsFilling()) {
+        summary_->setText(QStringLiteral("Слова вставляются…"));
+        return;
+    }
     if (words_->document()->characterCount() <= CountAtOnce) {
-        countDelay_.stop();
-        ShowWords(ReadSourceWords(words_->toPlainText()));
+        ShowWords(std::make_shared<const SourceWords>(ReadSourceWords(words_->toPlainText())),
+                  textVersion_);
         return;
     }
     summary_->setText(QStringLiteral("Считаю слова…"));
@@ -221,21 +229,44 @@ void ListWindow::TextChanged()
 
 void ListWindow::CountInBackground()
 {
-    const int version = textVersion_;
+    gatheredVersion_ = textVersion_;
+    gathered_.clear();
+    nextBlock_ = words_->document()->begin();
+    GatherNextPiece();
+}
+
+void ListWindow::GatherNextPiece()
+{
+    // A change since the last piece starts the count again, and the blocks read so far may
+    // be gone.
+    if (gatheredVersion_ != textVersion_)
+        return;
+    for (int line = 0; line < GatheredLines && nextBlock_.isValid(); ++line) {
+        gathered_ += nextBlock_.text();
+        nextBlock_ = nextBlock_.next();
+        if (nextBlock_.isValid())
+            gathered_ += u'\n';
+    }
+    if (nextBlock_.isValid()) {
+        QTimer::singleShot(0, this, &ListWindow::GatherNextPiece);
+        return;
+    }
+    const int version = gatheredVersion_;
     newestToCount_ = version;
-    QMetaObject::invokeMethod(&counter_, [this, version, text = words_->toPlainText()] {
+    QMetaObject::invokeMethod(&counter_, [this, version, text = std::exchange(gathered_, {})] {
         if (newestToCount_ != version)
             return;
-        SourceWords words = ReadSourceWords(text);
+        auto words = std::make_shared<const SourceWords>(ReadSourceWords(text));
         QMetaObject::invokeMethod(this, [this, version, words = std::move(words)] {
             if (version == textVersion_)
-                ShowWords(words);
+                ShowWords(words, version);
         });
     });
 }
 
-void ListWindow::ShowWords(const SourceWords& words)
+void ListWindow::ShowWords(std::shared_ptr<const SourceWords> counted, int version)
 {
+    const SourceWords& words = *counted;
     QStringList bundledRows;
     for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
         const int count = static_cast<int>(words.OfLength(rowLength).size());
@@ -263,7 +294,9 @@ void ListWindow::ShowWords(const SourceWords& words)
                               .arg(line.Line)
                               .arg(QString::fromStdString(line.Message)));
     refusedTitle_->setText(QStringLiteral("Не вошли в игру: %1").arg(words.Dropped.size()));
-    counted_ = words;
+    countedVersion_ = version;
+    // The last hold on the old count is let go of in the counting thread.
+    QMetaObject::invokeMethod(&counter_, [old = std::exchange(counted_, std::move(counted))] {});
     emit WordsCounted();
 }
 
@@ -312,7 +345,7 @@ QString ListWindow::SaveAndStartGame()
 {
     if (folder_->text().trimmed().isEmpty())
         return QStringLiteral("Укажите папку для списков.");
-    if (!counted_)
+    if (countedVersion_ != textVersion_)
         return QStringLiteral("Слова ещё считаются: нажмите снова, когда они будут сосчитаны.");
     // A folder given by its name alone goes into Documents, not wherever the tool started.
     const std::filesystem::path folder = PathFromText(

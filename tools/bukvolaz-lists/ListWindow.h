@@ -2,20 +2,21 @@
 
 #include "ListBuilder.h"
 
+#include <QTextBlock>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
 #include <atomic>
 #include <filesystem>
-#include <optional>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
+class WordsBox;
 
 // «Букволаз — свои слова»: a teacher's words become the game's ten lists, with the words of
 // the bundled lists in the rows the teacher has none for, and the game starts on them.
@@ -38,9 +39,11 @@ signals:
 
 private:
     void TextChanged();
-    // Counts the box's text away from the window, so that typing goes on meanwhile.
+    // Reads the box's text a piece at a time, then counts it away from the window, so that
+    // typing goes on meanwhile.
     void CountInBackground();
-    void ShowWords(const SourceWords& words);
+    void GatherNextPiece();
+    void ShowWords(std::shared_ptr<const SourceWords> words, int version);
     void ChooseFile();
     void ChooseFolder();
     void NameChanged();
@@ -54,16 +57,22 @@ private:
     const QString gameProgram_;
     bool folderChosen_ = false; // once chosen by hand, the folder no longer follows the name
 
-    // The words of the text in the box once counted; none while a count is due.
-    std::optional<SourceWords> counted_;
+    // The words of the last text counted, and its version: the text in the box's when the
+    // versions agree. Shared, so that a count of a long text is let go of away from the
+    // window: a million words take a tenth of a second to free.
+    std::shared_ptr<const SourceWords> counted_;
+    int countedVersion_ = -1;
     int textVersion_ = 0; // one more at each change of the text
     // The newest version sent to be counted; an older count still waiting is skipped.
     std::atomic<int> newestToCount_ = 0;
     QTimer countDelay_; // a long text is counted once the typing pauses
+    QString gathered_;  // the text read so far for the next count
+    QTextBlock nextBlock_;
+    int gatheredVersion_ = 0;
     QThread counting_;
     QObject counter_; // lives in counting_
 
-    QPlainTextEdit* words_;
+    WordsBox* words_;
     QPushButton* openFile_;
     QLabel* summary_;
     QListWidget* rowCounts_;

@@ -1,0 +1,60 @@
+#include "WordsBox.h"
+
+#include <QMimeData>
+#include <QTimer>
+
+namespace
+{
+// About 10 ms of the document's work each, so that a keystroke waits no longer than that.
+constexpr qsizetype PieceSize = 32 << 10; // characters
+} // namespace
+
+void WordsBox::ReplaceText(const QString& text)
+{
+    if (text.size() <= PieceSize) {
+        setPlainText(text);
+        return;
+    }
+    clear();
+    InsertInPieces(text);
+}
+
+void WordsBox::insertFromMimeData(const QMimeData* source)
+{
+    if (IsFilling())
+        return;
+    if (!source->hasText() || source->text().size() <= PieceSize) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    InsertInPieces(source->text());
+}
+
+void WordsBox::InsertInPieces(const QString& text)
+{
+    at_ = textCursor();
+    at_.removeSelectedText();
+    pending_ = text;
+    inserted_ = 0;
+    setReadOnly(true);
+    InsertNextPiece();
+}
+
+void WordsBox::InsertNextPiece()
+{
+    // Whole lines where the piece has a line end, so that no word is cut in two meanwhile.
+    qsizetype size = std::min(PieceSize, pending_.size() - inserted_);
+    const qsizetype lineEnd = pending_.lastIndexOf(u'\n', inserted_ + size - 1);
+    if (inserted_ + size < pending_.size() && lineEnd >= inserted_)
+        size = lineEnd + 1 - inserted_;
+    at_.insertText(pending_.sliced(inserted_, size));
+    inserted_ += size;
+    if (inserted_ < pending_.size()) {
+        QTimer::singleShot(0, this, &WordsBox::InsertNextPiece);
+        return;
+    }
+    pending_.clear();
+    setReadOnly(false);
+    setTextCursor(at_);
+    emit Filled();
+}
