@@ -84,10 +84,28 @@ struct Window {
     }
 };
 
-void Report(benchmark::State& state, double seconds, double stall, double& longestStall)
+double Milliseconds(const QElapsedTimer& time)
 {
-    state.SetIterationTime(seconds);
-    longestStall = std::max(longestStall, stall);
+    return static_cast<double>(time.nsecsElapsed()) / 1e6;
+}
+
+// Each round starts from an empty box: `fill` puts the text in, and the round lasts until
+// the counts are shown.
+template <class Fill> void UntilCountedFromEmpty(benchmark::State& state, Window& w, Fill fill)
+{
+    double longestStall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Empty();
+        state.ResumeTiming();
+        QElapsedTimer time;
+        time.start();
+        fill();
+        const double stall = std::max(Milliseconds(time), UntilCounted(w.counted));
+        state.SetIterationTime(Milliseconds(time) / 1e3);
+        longestStall = std::max(longestStall, stall);
+    }
+    state.counters["stall_ms"] = longestStall;
 }
 
 void BM_OpenFile(benchmark::State& state)
@@ -99,40 +117,14 @@ void BM_OpenFile(benchmark::State& state)
         state.SkipWithError("no file");
     file.close();
     Window w;
-    double longestStall = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.Empty();
-        state.ResumeTiming();
-        QElapsedTimer time;
-        time.start();
-        QElapsedTimer open;
-        open.start();
-        w.window.OpenFile(path);
-        const double openStall = static_cast<double>(open.nsecsElapsed()) / 1e6;
-        const double stall = std::max(openStall, UntilCounted(w.counted));
-        Report(state, static_cast<double>(time.nsecsElapsed()) / 1e9, stall, longestStall);
-    }
-    state.counters["stall_ms"] = longestStall;
+    UntilCountedFromEmpty(state, w, [&] { w.window.OpenFile(path); });
 }
 
 void BM_CountPaste(benchmark::State& state)
 {
     QGuiApplication::clipboard()->setText(TeachersText(Bytes(state)));
     Window w;
-    double longestStall = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.Empty();
-        state.ResumeTiming();
-        QElapsedTimer time;
-        time.start();
-        QTest::keySequence(w.box, QKeySequence::Paste);
-        const double pasteStall = static_cast<double>(time.nsecsElapsed()) / 1e6;
-        const double stall = std::max(pasteStall, UntilCounted(w.counted));
-        Report(state, static_cast<double>(time.nsecsElapsed()) / 1e9, stall, longestStall);
-    }
-    state.counters["stall_ms"] = longestStall;
+    UntilCountedFromEmpty(state, w, [&] { QTest::keySequence(w.box, QKeySequence::Paste); });
 }
 
 // One letter typed at the end of the text, and the counts shown again.
@@ -149,10 +141,10 @@ void BM_Keystroke(benchmark::State& state)
         time.start();
         QTest::sendKeyEvent(QTest::Click, w.box, Qt::Key_unknown, QStringLiteral("ы"),
                             Qt::NoModifier);
-        const double answer = static_cast<double>(time.nsecsElapsed()) / 1e6;
+        const double answer = Milliseconds(time);
         longestAnswer = std::max(longestAnswer, answer);
-        const double stall = std::max(answer, UntilCounted(w.counted));
-        Report(state, static_cast<double>(time.nsecsElapsed()) / 1e9, stall, longestStall);
+        longestStall = std::max({longestStall, answer, UntilCounted(w.counted)});
+        state.SetIterationTime(Milliseconds(time) / 1e3);
     }
     state.counters["answer_ms"] = longestAnswer;
     state.counters["stall_ms"] = longestStall;

@@ -71,6 +71,27 @@ static void VerifyFolderHolds(const QDir& folder, Holds holds)
         QCOMPARE(ReadTestFile(folder, ListName(length)), ExpectedList(source, length));
 }
 
+// What the tool says the folder holds after it failed.
+static QString FolderAfterFailure(Holds holds)
+{
+    return holds == Holds::LastWeeks ? "Ничего не записано: в папке остались прежние списки."
+                                     : "Ничего не записано: списков в папке нет.";
+}
+
+struct Outcome {
+    QString faultyFile; // in the stick, as the message names it
+    QString cause;
+    Holds holds;
+};
+
+static Outcome ExpectedOutcome()
+{
+    QFETCH(QString, faultyFile);
+    QFETCH(QString, cause);
+    QFETCH(Holds, holds);
+    return {faultyFile, cause, holds};
+}
+
 class TestListsOnSmallDisk : public QObject
 {
     Q_OBJECT
@@ -87,8 +108,9 @@ private slots:
 
 private:
     void Rows();
-    // The stick as the row has it: last week's lists built on it, and locked, if so.
-    void PrepareDisk(const SmallDisk& disk, bool lastWeek, bool readOnly);
+    // The stick as the row has it: last week's lists built on it, and locked, if so. None
+    // where it cannot be made so.
+    std::unique_ptr<SmallDisk> PrepareDisk() const;
     QString Source(const char* words) const;
 
     QTemporaryDir work_; // the sources and the test's home, on the ordinary disk
@@ -126,19 +148,25 @@ QString TestListsOnSmallDisk::Source(const char* words) const
     return QDir(work_.path()).filePath(words == LastWeek ? "last-week.txt" : "this-week.txt");
 }
 
-void TestListsOnSmallDisk::PrepareDisk(const SmallDisk& disk, bool lastWeek, bool readOnly)
+std::unique_ptr<SmallDisk> TestListsOnSmallDisk::PrepareDisk() const
 {
-    QVERIFY(disk.IsMounted());
-    const QString folder = QDir(disk.Path()).filePath("Неделя");
+    QFETCH(int, pages);
+    QFETCH(bool, lastWeek);
+    QFETCH(bool, readOnly);
+    auto disk = std::make_unique<SmallDisk>(pages);
+    if (!disk->IsMounted())
+        return nullptr;
+    const QString folder = QDir(disk->Path()).filePath("Неделя");
     if (lastWeek) {
         QProcess build;
         build.start(BUKVOLAZ_LISTS_TOOL, {"build", Source(LastWeek), folder});
-        QVERIFY(build.waitForFinished());
-        QCOMPARE(build.exitCode(), 0);
+        if (!build.waitForFinished() || build.exitCode() != 0)
+            return nullptr;
         VerifyFolderHolds(QDir(folder), Holds::LastWeeks);
     }
-    if (readOnly)
-        QVERIFY(disk.MakeReadOnly());
+    if (readOnly && !disk->MakeReadOnly())
+        return nullptr;
+    return disk;
 }
 
 void TestListsOnSmallDisk::Rows()
@@ -173,15 +201,10 @@ void TestListsOnSmallDisk::commandLineTellsWhatFailedAndKeepsTheFolderWhole_data
 
 void TestListsOnSmallDisk::commandLineTellsWhatFailedAndKeepsTheFolderWhole()
 {
-    QFETCH(int, pages);
-    QFETCH(bool, lastWeek);
-    QFETCH(bool, readOnly);
-    QFETCH(QString, faultyFile);
-    QFETCH(QString, cause);
-    QFETCH(Holds, holds);
-    const SmallDisk disk(pages);
-    PrepareDisk(disk, lastWeek, readOnly);
-    const QDir stick(disk.Path());
+    const auto [faultyFile, cause, holds] = ExpectedOutcome();
+    const std::unique_ptr<SmallDisk> disk = PrepareDisk();
+    QVERIFY(disk);
+    const QDir stick(disk->Path());
 
     QProcess build;
     build.start(BUKVOLAZ_LISTS_TOOL, {"build", Source(ThisWeek), stick.filePath("Неделя")});
@@ -195,10 +218,7 @@ void TestListsOnSmallDisk::commandLineTellsWhatFailedAndKeepsTheFolderWhole()
         QCOMPARE(build.exitCode(), 1);
         QVERIFY2(faults.startsWith(stick.filePath(faultyFile) + ": ошибка: " + cause + "\n"),
                  qPrintable(faults));
-        QVERIFY2(faults.endsWith(holds == Holds::LastWeeks
-                                     ? "Ничего не записано: в папке остались прежние списки.\n"
-                                     : "Ничего не записано: списков в папке нет.\n"),
-                 qPrintable(faults));
+        QVERIFY2(faults.endsWith(FolderAfterFailure(holds) + "\n"), qPrintable(faults));
         // Not a word of success.
         QCOMPARE(build.readAllStandardOutput(), QByteArray());
     }
@@ -212,15 +232,10 @@ void TestListsOnSmallDisk::windowTellsWhatFailedAndStartsNothing_data()
 
 void TestListsOnSmallDisk::windowTellsWhatFailedAndStartsNothing()
 {
-    QFETCH(int, pages);
-    QFETCH(bool, lastWeek);
-    QFETCH(bool, readOnly);
-    QFETCH(QString, faultyFile);
-    QFETCH(QString, cause);
-    QFETCH(Holds, holds);
-    const SmallDisk disk(pages);
-    PrepareDisk(disk, lastWeek, readOnly);
-    const QDir stick(disk.Path());
+    const auto [faultyFile, cause, holds] = ExpectedOutcome();
+    const std::unique_ptr<SmallDisk> disk = PrepareDisk();
+    QVERIFY(disk);
+    const QDir stick(disk->Path());
     ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
     connect(&window, &ListWindow::GameStarted, this,
             [this](qint64 processId) { started_ << processId; });

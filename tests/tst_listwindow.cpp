@@ -128,6 +128,7 @@ private slots:
     void fileAndFolderDialogsSpeakRussian_data();
     void fileAndFolderDialogsSpeakRussian();
     void longTextIsCountedAwayFromTheWindow();
+    void longFileGoesInPiecesAndIsCountedWhole();
     void longNameIsCutAndSaid();
 
 private:
@@ -450,6 +451,33 @@ void TestListWindow::longTextIsCountedAwayFromTheWindow()
     QCOMPARE(summary->text(), QString("Ваших слов: 10. В рядах из 9, 10, 11, 12 букв будут "
                                       "слова игры."));
     QCOMPARE(Items(Find<QListWidget>(window, "Слов в каждом ряду"))[0], "3 буквы: 1 слово");
+}
+
+void TestListWindow::longFileGoesInPiecesAndIsCountedWhole()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += "кошка\nсобака\nшкола\n";
+    QVERIFY(WriteTestFile(QDir(folder.path()), "Неделя 7.txt", text.toUtf8()));
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+    QSignalSpy counted(&window, &ListWindow::WordsCounted);
+    auto* box = window.findChild<QPlainTextEdit*>();
+
+    window.OpenFile(QDir(folder.path()).filePath("Неделя 7.txt"));
+
+    // The box takes the text a piece at a time, and nothing can be typed into it meanwhile.
+    QVERIFY(box->isReadOnly());
+    QVERIFY(box->toPlainText().size() < text.size());
+    QCOMPARE(counted.count(), 0);
+    QVERIFY(counted.wait(60000));
+    QCOMPARE(counted.count(), 1);
+    QVERIFY(!box->isReadOnly());
+    QCOMPARE(box->toPlainText(), text);
+    QCOMPARE(Items(Find<QListWidget>(window, "Слов в каждом ряду"))[2], "5 букв: 2 слова");
+    QCOMPARE(Find<QLineEdit>(window, "Название набора слов")->text(), QString("Неделя 7"));
 }
 
 void TestListWindow::longNameIsCutAndSaid()

@@ -15,7 +15,7 @@ void WordsBox::ReplaceText(const QString& text)
         setPlainText(text);
         return;
     }
-    clear();
+    selectAll();
     InsertInPieces(text);
 }
 
@@ -32,11 +32,12 @@ void WordsBox::insertFromMimeData(const QMimeData* source)
 
 void WordsBox::InsertInPieces(const QString& text)
 {
-    at_ = textCursor();
-    at_.removeSelectedText();
+    // Filling from the first change on, so that the text on its way is never counted.
     pending_ = text;
     inserted_ = 0;
     setReadOnly(true);
+    at_ = textCursor();
+    at_.removeSelectedText();
     InsertNextPiece();
 }
 
