@@ -101,7 +101,8 @@ template <class Fill> void UntilCountedFromEmpty(benchmark::State& state, Window
         QElapsedTimer time;
         time.start();
         fill();
-        const double stall = std::max(Milliseconds(time), UntilCounted(w.counted));
+        const double filling = Milliseconds(time);
+        const double stall = std::max(filling, UntilCounted(w.counted));
         state.SetIterationTime(Milliseconds(time) / 1e3);
         longestStall = std::max(longestStall, stall);
     }

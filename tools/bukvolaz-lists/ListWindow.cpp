@@ -175,6 +175,9 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     countDelay_.setSingleShot(true);
     countDelay_.setInterval(CountDelay);
     connect(&countDelay_, &QTimer::timeout, this, &ListWindow::CountInBackground);
+    nextGathering_.setSingleShot(true);
+    nextGathering_.setInterval(0);
+    connect(&nextGathering_, &QTimer::timeout, this, &ListWindow::GatherNextPiece);
     connect(words_, &QPlainTextEdit::textChanged, this, &ListWindow::TextChanged);
     connect(words_, &WordsBox::Filled, this, &ListWindow::TextChanged);
     connect(openFile_, &QPushButton::clicked, this, &ListWindow::ChooseFile);
@@ -248,7 +251,7 @@ void ListWindow::GatherNextPiece()
             gathered_ += u'\n';
     }
     if (nextBlock_.isValid()) {
-        QTimer::singleShot(0, this, &ListWindow::GatherNextPiece);
+        nextGathering_.start();
         return;
     }
     const int version = gatheredVersion_;

@@ -68,6 +68,7 @@ private:
     QTimer countDelay_; // a long text is counted once the typing pauses
     QString gathered_;  // the text read so far for the next count
     QTextBlock nextBlock_;
+    QTimer nextGathering_; // a timer, so that the window's own events come between pieces
     int gatheredVersion_ = 0;
     QThread counting_;
     QObject counter_; // lives in counting_

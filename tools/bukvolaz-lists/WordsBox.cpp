@@ -1,13 +1,19 @@
 #include "WordsBox.h"
 
 #include <QMimeData>
-#include <QTimer>
 
 namespace
 {
 // About 10 ms of the document's work each, so that a keystroke waits no longer than that.
 constexpr qsizetype PieceSize = 32 << 10; // characters
 } // namespace
+
+WordsBox::WordsBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    nextPiece_.setSingleShot(true);
+    nextPiece_.setInterval(0);
+    connect(&nextPiece_, &QTimer::timeout, this, &WordsBox::InsertNextPiece);
+}
 
 void WordsBox::ReplaceText(const QString& text)
 {
@@ -51,7 +57,7 @@ void WordsBox::InsertNextPiece()
     at_.insertText(pending_.sliced(inserted_, size));
     inserted_ += size;
     if (inserted_ < pending_.size()) {
-        QTimer::singleShot(0, this, &WordsBox::InsertNextPiece);
+        nextPiece_.start();
         return;
     }
     pending_.clear();

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTimer>
 
 // The box a teacher's words are typed, pasted or opened into. A long text goes in piece by
 // piece, the window answering between pieces: a text document takes seconds to take in
@@ -11,7 +12,7 @@ class WordsBox : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit WordsBox(QWidget* parent = nullptr);
 
     // Puts the text in place of all the box holds.
     void ReplaceText(const QString& text);
@@ -31,4 +32,7 @@ private:
     QString pending_;
     qsizetype inserted_ = 0;
     QTextCursor at_;
+    // A timer, not a posted call: the window's own events, keystrokes among them, are
+    // answered between two pieces.
+    QTimer nextPiece_;
 };
