@@ -2,6 +2,8 @@
 // offscreen platform: opening a file, counting a pasted text, and a keystroke in the box.
 // Each reports the time until the window shows the counts, and `stall_ms`, the longest the
 // window went without answering an event meanwhile: a keystroke must be answered within 50 ms.
+#include "ListBuilder.h"
+#include "ListFiles.h"
 #include "ListWindow.h"
 
 #include "wordlists/RegularFile.h"
@@ -150,6 +152,29 @@ void BM_Keystroke(benchmark::State& state)
     state.counters["answer_ms"] = longestAnswer;
     state.counters["stall_ms"] = longestStall;
 }
+
+// The one moment of a build in which some lists may be new and others old: the ten renames
+// that put the staged set in place of the old one, each list kept as a backup meanwhile.
+void BM_TenListsPutInPlace(benchmark::State& state)
+{
+    QTemporaryDir work;
+    const std::filesystem::path folder = work.path().toStdString();
+    const std::filesystem::path staging = folder / "staging";
+    std::filesystem::create_directory(staging);
+    const std::string list = RenderList({"\xCA\xCE\xD2", "\xCA\xC8\xD2"}); // КОТ, КИТ
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
+            std::filesystem::remove(staging / ("old-" + WordListName(rowLength)));
+            WriteNewFile(staging / WordListName(rowLength), list);
+        }
+        state.ResumeTiming();
+        for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength)
+            ReplaceKeepingOld(staging / WordListName(rowLength), folder / WordListName(rowLength),
+                              staging / ("old-" + WordListName(rowLength)));
+    }
+}
+BENCHMARK(BM_TenListsPutInPlace)->Unit(benchmark::kMicrosecond);
 
 void Sizes(benchmark::internal::Benchmark* bench)
 {
