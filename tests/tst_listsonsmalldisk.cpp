@@ -137,8 +137,10 @@ void TestListsOnSmallDisk::init()
 
 void TestListsOnSmallDisk::cleanup()
 {
+#ifdef Q_OS_LINUX // the only system with a small disk of its own, and so with games started
     for (const qint64 processId : std::as_const(started_))
         kill(static_cast<pid_t>(processId), SIGTERM);
+#endif
     started_.clear();
     home_.reset();
 }

@@ -53,8 +53,8 @@ QString Words(int count)
 // window, once the typing pauses for CountDelay.
 constexpr int CountAtOnce = 64 << 10; // characters
 constexpr auto CountDelay = std::chrono::milliseconds(300);
-// Lines read from the box between two turns of the event loop: about a millisecond's work.
-constexpr int GatheredLines = 16 << 10;
+// Lines read from the box between two turns of the event loop: some 8 ms of work.
+constexpr int GatheredLines = 8 << 10;
 
 SetFileName FileName(const QString& name)
 {

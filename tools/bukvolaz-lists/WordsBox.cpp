@@ -29,11 +29,12 @@ void WordsBox::insertFromMimeData(const QMimeData* source)
 {
     if (IsFilling())
         return;
-    if (!source->hasText() || source->text().size() <= PieceSize) {
+    const QString text = source->hasText() ? source->text() : QString();
+    if (text.size() <= PieceSize) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    InsertInPieces(source->text());
+    InsertInPieces(text);
 }
 
 void WordsBox::InsertInPieces(const QString& text)
