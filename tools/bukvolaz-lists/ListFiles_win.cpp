@@ -38,9 +38,21 @@ FileCause CauseOf(DWORD error)
     }
 }
 
+// NTFS, FAT and exFAT all take names of up to 255 UTF-16 units.
+constexpr std::size_t LongestName = 255;
+
+bool HasNameTooLong(const std::filesystem::path& file)
+{
+    return std::any_of(file.begin(), file.end(), [](const std::filesystem::path& name) {
+        return name.native().size() > LongestName;
+    });
+}
+
 [[noreturn]] void Fail(const std::filesystem::path& file, DWORD error)
 {
-    throw EListFileError(file, DescribeCause(CauseOf(error), static_cast<long>(error)));
+    // Windows (and Wine) may tell a name too long as a path not found.
+    const FileCause cause = HasNameTooLong(file) ? FileCause::NameTooLong : CauseOf(error);
+    throw EListFileError(file, DescribeCause(cause, static_cast<long>(error)));
 }
 
 void WriteAll(const std::filesystem::path& path, std::string_view bytes)
