@@ -4,8 +4,9 @@
 
 namespace
 {
-// About 10 ms of the document's work each, so that a keystroke waits no longer than that.
-constexpr qsizetype PieceSize = 32 << 10; // characters
+// Some 10 to 30 ms of the document's work each, growing with the text it joins: a keystroke
+// waits no longer than that.
+constexpr qsizetype PieceSize = 16 << 10; // characters
 } // namespace
 
 WordsBox::WordsBox(QWidget* parent) : QPlainTextEdit(parent)
