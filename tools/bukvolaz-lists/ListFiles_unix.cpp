@@ -99,6 +99,16 @@ std::string ReadOldFile(const std::filesystem::path& file)
     }
 }
 
+// The copy is named in a failure as the list it keeps.
+void KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy)
+{
+    try {
+        WriteNewFile(copy, ReadOldFile(file));
+    } catch (const EListFileError& error) {
+        throw EListFileError(file, error.Message());
+    }
+}
+
 } // namespace
 
 void WriteNewFile(const std::filesystem::path& path, std::string_view bytes)
@@ -126,7 +136,7 @@ bool ReplaceKeepingOld(const std::filesystem::path& staged, const std::filesyste
         if (error == ENOENT)
             existed = false;
         else if (LinksUnsupported(error))
-            WriteNewFile(backup, ReadOldFile(target));
+            KeepCopy(target, backup);
         else
             Fail(target, error);
     }
