@@ -17,8 +17,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <sched.h>
-#include <sys/sysinfo.h>
 #include <sys/resource.h>
+#include <sys/sysinfo.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

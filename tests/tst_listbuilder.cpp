@@ -68,6 +68,9 @@ private slots:
     void existingFileIsReplacedOnlyWhenBuiltHere_data();
     void existingFileIsReplacedOnlyWhenBuiltHere();
     void listIsReplacedWholeNotRewrittenInPlace();
+    void setNameBecomesASafeFileName_data();
+    void setNameBecomesASafeFileName();
+    void folderNameTooLongIsRefusedAndSaid();
 };
 
 void TestListBuilder::sourceLineBecomesWordsOrIsDropped_data()
@@ -370,6 +373,90 @@ void TestListBuilder::buildThatCannotFillEveryRowWritesNothing()
     QVERIFY2(reported.endsWith("Ничего не записано.\n"), qPrintable(reported));
     for (int length = MinRowLength; length <= MaxRowLength; ++length)
         QVERIFY(!dir.exists(ListName(length)));
+}
+
+void TestListBuilder::setNameBecomesASafeFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("cut");
+
+    const QString hundred(LongestSetName, QChar(u'я'));
+    QTest::newRow("a plain name") << "Неделя 5"
+                                  << "Неделя 5" << false;
+    QTest::newRow("folders climbed out of") << "../../../tmp/evil"
+                                            << "tmpevil" << false;
+    QTest::newRow("a leading dot, which hides a folder") << ".скрытые"
+                                                         << "скрытые" << false;
+    QTest::newRow("leading blanks and dots") << " . .Неделя"
+                                             << "Неделя" << false;
+    QTest::newRow("trailing dots and blanks") << "Неделя. . "
+                                              << "Неделя" << false;
+    QTest::newRow("characters Windows forbids") << "a/b\\c:d*e?f\"g<h>i|j"
+                                                << "abcdefghij" << false;
+    QTest::newRow("control characters") << "Неделя\t5\n"
+                                        << "Неделя5" << false;
+    QTest::newRow("blanks inside") << "Моя   неделя"
+                                   << "Моя неделя" << false;
+    QTest::newRow("nothing left") << " ..//.. "
+                                  << "Мои слова" << false;
+    QTest::newRow("CON") << "CON"
+                         << "CON_" << false;
+    QTest::newRow("nul in small letters") << "nul"
+                                          << "nul_" << false;
+    QTest::newRow("AUX with an extension") << "Aux.txt"
+                                           << "Aux_.txt" << false;
+    QTest::newRow("PRN before a blank and a dot") << "PRN .неделя"
+                                                  << "PRN_ .неделя" << false;
+    QTest::newRow("COM1") << "COM1"
+                          << "COM1_" << false;
+    QTest::newRow("LPT9 with an extension") << "lpt9.списки"
+                                            << "lpt9_.списки" << false;
+    QTest::newRow("COM0 is no device") << "COM0"
+                                       << "COM0" << false;
+    QTest::newRow("CONSOLE is no device") << "CONSOLE"
+                                          << "CONSOLE" << false;
+    QTest::newRow("a device's name inside a longer one") << "Мой CON"
+                                                         << "Мой CON" << false;
+    QTest::newRow("the longest kept whole") << hundred << hundred << false;
+    QTest::newRow("300 letters") << QString(300, QChar(u'я')) << hundred << true;
+    QTest::newRow("cut before a blank")
+        << hundred.left(LongestSetName - 1) + " яяя" << hundred.left(LongestSetName - 1) << true;
+    QTest::newRow("cut inside a character of two halves")
+        << hundred.left(LongestSetName - 1) + "😀😀" << hundred.left(LongestSetName - 1) << true;
+}
+
+void TestListBuilder::setNameBecomesASafeFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fileName);
+    QFETCH(bool, cut);
+
+    const SetFileName safe = MakeSetFileName(name, "Мои слова");
+
+    QCOMPARE(safe.Name, fileName);
+    QCOMPARE(safe.Cut, cut);
+}
+
+// A name typed longer than any file system takes is refused with a message that says so.
+void TestListBuilder::folderNameTooLongIsRefusedAndSaid()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    QVERIFY(WriteTestFile(dir, "words.txt", EveryLength));
+    const QString tooLong = dir.filePath(QString(300, QChar(u'я')));
+    std::ostringstream out, faults;
+
+    QCOMPARE(RunBuild(dir.filePath("words.txt").toStdString(), PathFromText(tooLong),
+                      BundledLists(), false, out, faults),
+             1);
+
+    QCOMPARE(QString::fromStdString(faults.str()),
+             QDir::toNativeSeparators(tooLong) +
+                 ": ошибка: имя слишком длинное для файловой системы\n"
+                 "Ничего не записано: списков в папке нет.\n");
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"words.txt"});
 }
 
 QTEST_APPLESS_MAIN(TestListBuilder)

@@ -4,11 +4,13 @@
 #include "ListChecker.h"
 #include "ListFixtures.h"
 #include "ListWindow.h"
+#include "framework/qt/QtTexts.h"
 #include "wordlists/DrawWord.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +31,8 @@
 
 static const QString SixWords = "кошка\nсобака\nшкола\nучитель\nтетрадь\nкарандаш\n";
 static const QString Bundled = "ваших слов нет — слова игры";
+
+static bool qtTextsInRussian = false;
 
 template <class Control> static Control* Find(const QWidget& window, const QString& name)
 {
@@ -59,6 +63,13 @@ static void Paste(QWidget* box, const QString& text)
 static void Paste(const ListWindow& window, const QString& text)
 {
     Paste(window.findChild<QPlainTextEdit*>(), text);
+}
+
+// Types the text key by key, as a Russian keyboard sends it.
+static void Type(QWidget* box, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 static QString Status(const ListWindow& window)
@@ -113,6 +124,12 @@ private slots:
     void openedFileFillsTheBoxAndNamesTheSet_data();
     void openedFileFillsTheBoxAndNamesTheSet();
     void everyControlIsReachedByTabAndNamedInRussian();
+    void windowIsAFrameToAScreenReader();
+    void fileAndFolderDialogsSpeakRussian_data();
+    void fileAndFolderDialogsSpeakRussian();
+    void longTextIsCountedAwayFromTheWindow();
+    void longFileGoesInPiecesAndIsCountedWhole();
+    void longNameIsCutAndSaid();
 
 private:
     // Every game a window starts is ended with the test, whatever its outcome.
@@ -344,5 +361,146 @@ void TestListWindow::everyControlIsReachedByTabAndNamedInRussian()
         QVERIFY2(reached.contains(control), qPrintable(control->accessibleName()));
 }
 
-QTEST_MAIN(TestListWindow)
+void TestListWindow::windowIsAFrameToAScreenReader()
+{
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+
+    // A frame on AT-SPI, a window on UI Automation, as the game's main window is.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
+             QString("Букволаз — свои слова"));
+}
+
+void TestListWindow::fileAndFolderDialogsSpeakRussian_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<int>>("labels"); // QFileDialog::DialogLabel
+
+    QTest::newRow("open a file") << "Открыть файл"
+                                 << "Открыть файл со словами"
+                                 << QList<int>{QFileDialog::LookIn, QFileDialog::FileName,
+                                               QFileDialog::FileType, QFileDialog::Accept,
+                                               QFileDialog::Reject};
+    QTest::newRow("choose a folder") << "Выбрать папку"
+                                     << "Папка для списков"
+                                     << QList<int>{QFileDialog::LookIn, QFileDialog::FileName,
+                                                   QFileDialog::Accept, QFileDialog::Reject};
+}
+
+void TestListWindow::fileAndFolderDialogsSpeakRussian()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    QFETCH(QList<int>, labels);
+    if (!qtTextsInRussian)
+        QSKIP("Qt's Russian translation (qtbase_ru.qm) is not installed");
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+    QString shownTitle;
+    QStringList shown;
+    // Runs in the dialog's own event loop, once it is up.
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            shownTitle = dialog->windowTitle();
+            for (const int label : labels)
+                shown << dialog->labelText(static_cast<QFileDialog::DialogLabel>(label));
+            dialog->reject();
+        }
+    });
+
+    Find<QAbstractButton>(window, button)->click();
+
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shown.size(), labels.size());
+    for (const QString& text : std::as_const(shown))
+        QVERIFY2(text.contains(QRegularExpression("^[^A-Za-z]*[А-Яа-я][^A-Za-z]*$")),
+                 qPrintable(text));
+}
+
+void TestListWindow::longTextIsCountedAwayFromTheWindow()
+{
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+    QSignalSpy counted(&window, &ListWindow::WordsCounted);
+    // Far more than is counted at once: 30 000 lines.
+    QString text;
+    for (int i = 0; i < 10000; ++i)
+        text += SixWords.section('\n', i % 6, i % 6) + "\nкоза\nёлка, шишка\n";
+    auto* box = window.findChild<QPlainTextEdit*>();
+    box->setPlainText(text);
+    QLabel* summary = nullptr;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->text().startsWith("Считаю слова"))
+            summary = label;
+    QVERIFY2(summary, "the window says that it counts");
+    QCOMPARE(counted.count(), 0);
+
+    // Saving before the words are counted waits for them.
+    QTest::mouseClick(Find<QAbstractButton>(window, "Сохранить и играть"), Qt::LeftButton);
+    QVERIFY2(Status(window).startsWith("Слова ещё считаются"), qPrintable(Status(window)));
+
+    // Typing on meanwhile: only the text as it now stands is shown.
+    Type(box, "кот ");
+    QVERIFY(counted.wait(60000));
+    QCOMPARE(counted.count(), 1);
+    QCOMPARE(summary->text(), QString("Ваших слов: 10. В рядах из 9, 10, 11, 12 букв будут "
+                                      "слова игры."));
+    QCOMPARE(Items(Find<QListWidget>(window, "Слов в каждом ряду"))[0], "3 буквы: 1 слово");
+}
+
+void TestListWindow::longFileGoesInPiecesAndIsCountedWhole()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += "кошка\nсобака\nшкола\n";
+    QVERIFY(WriteTestFile(QDir(folder.path()), "Неделя 7.txt", text.toUtf8()));
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+    QSignalSpy counted(&window, &ListWindow::WordsCounted);
+    auto* box = window.findChild<QPlainTextEdit*>();
+
+    window.OpenFile(QDir(folder.path()).filePath("Неделя 7.txt"));
+
+    // The box takes the text a piece at a time, and nothing can be typed into it meanwhile.
+    QVERIFY(box->isReadOnly());
+    QVERIFY(box->toPlainText().size() < text.size());
+    QCOMPARE(counted.count(), 0);
+    QVERIFY(counted.wait(60000));
+    QCOMPARE(counted.count(), 1);
+    QVERIFY(!box->isReadOnly());
+    QCOMPARE(box->toPlainText(), text);
+    QCOMPARE(Items(Find<QListWidget>(window, "Слов в каждом ряду"))[2], "5 букв: 2 слова");
+    QCOMPARE(Find<QLineEdit>(window, "Название набора слов")->text(), QString("Неделя 7"));
+}
+
+void TestListWindow::longNameIsCutAndSaid()
+{
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+
+    Paste(Find<QLineEdit>(window, "Название набора слов"), QString(300, QChar(u'я')));
+
+    QVERIFY2(Status(window).startsWith("Название длиннее 100 знаков"), qPrintable(Status(window)));
+    QCOMPARE(QFileInfo(Find<QLineEdit>(window, "Папка для списков")->text()).fileName(),
+             QString(100, QChar(u'я')));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    // Qt's own texts as the tool loads them, here under a Russian desktop.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QTranslator qtTexts;
+    qtTextsInRussian = UseQtTexts(qtTexts);
+    TestListWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_listwindow.moc"

@@ -1,12 +1,10 @@
 #include "ListBuilder.h"
 
 #include "ListChecker.h"
+#include "ListFiles.h"
 #include "ListText.h"
 #include "framework/qt/Win1251.h"
 #include "wordlists/WordListFile.h"
-
-#include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <numeric>
@@ -29,6 +27,12 @@ std::optional<std::string> WhyNotAWord(const QString& word)
         return "длина " + std::to_string(word.size()) + ", а слова бывают длины от " +
                std::to_string(MinRowLength) + " до " + std::to_string(MaxRowLength);
     return std::nullopt;
+}
+
+// As a word processor separates words in a line: blanks of any kind, commas, semicolons.
+bool IsSeparator(QChar c)
+{
+    return c.isSpace() || c == u',' || c == u';';
 }
 
 std::size_t RowIndex(int rowLength)
@@ -57,15 +61,6 @@ std::set<std::string> ReadBundledWords(const std::filesystem::path& folder, int 
     return {lines.begin(), terminator - 1};
 }
 
-// Writes a temporary file beside the list and renames it into place, so that a game
-// drawing meanwhile reads the old list or the new one, never a mix of the two.
-bool WriteFile(const std::filesystem::path& path, const std::string& bytes)
-{
-    QSaveFile file(TextFromPath(path));
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) && file.commit();
-}
-
 std::string JoinLengths(const GameLists& lists, bool fromSource)
 {
     std::string lengths;
@@ -82,6 +77,131 @@ void PrintError(std::ostream& faults, const std::string& file, const Exception& 
     faults << (fileError ? ShownPath(fileError->File) : file) << ": ошибка: " << error.Message()
            << '\n';
 }
+
+// The staging folder, inside the lists' folder so that each rename stays on one file
+// system; hidden on Linux, and left by no build that ends.
+constexpr std::string_view StagingName = ".bukvolaz-lists-new";
+
+std::filesystem::path OldName(int rowLength)
+{
+    return "old-" + WordListName(rowLength);
+}
+
+// One build's write of a set: the new set staged in full, then each list put in place, and,
+// where anything fails, the folder put back as it was.
+class ListSetWriter
+{
+public:
+    explicit ListSetWriter(std::filesystem::path folder)
+        : folder_(std::move(folder)), staging_(folder_ / StagingName)
+    {
+    }
+
+    void Write(const GameLists& lists)
+    {
+        try {
+            MakeFolders();
+            Stage(lists);
+            PutInPlace();
+        } catch (const EListFileError& error) {
+            throw EListSetError(error, PutBack());
+        }
+        std::error_code ignored; // the lists are whole; a leftover is removed by the next build
+        std::filesystem::remove_all(staging_, ignored);
+    }
+
+private:
+    void MakeFolders()
+    {
+        std::vector<std::filesystem::path> missing;
+        std::error_code error;
+        for (std::filesystem::path folder = folder_;
+             !folder.empty() && !std::filesystem::exists(folder, error);
+             folder = folder.parent_path()) {
+            missing.insert(missing.begin(), folder);
+            if (folder == folder.parent_path())
+                break;
+        }
+        for (const std::filesystem::path& folder : missing) {
+            MakeFolder(folder);
+            made_.push_back(folder);
+        }
+        std::filesystem::remove_all(staging_, error);
+        try {
+            MakeFolder(staging_);
+        } catch (const EListFileError& fault) {
+            throw EListFileError(folder_, fault.Message());
+        }
+        stagingMade_ = true;
+    }
+
+    void Stage(const GameLists& lists)
+    {
+        for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
+            try {
+                WriteNewFile(staging_ / WordListName(rowLength),
+                             RenderList(lists[RowIndex(rowLength)].Words));
+            } catch (const EListFileError& error) {
+                // Named as the list it was to become.
+                throw EListFileError(folder_ / WordListName(rowLength), error.Message());
+            }
+        }
+        SyncFolder(staging_);
+    }
+
+    // The one moment where some lists may be new and others old: ten renames.
+    void PutInPlace()
+    {
+        for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
+            const bool existed =
+                ReplaceKeepingOld(staging_ / WordListName(rowLength),
+                                  folder_ / WordListName(rowLength), staging_ / OldName(rowLength));
+            replaced_.push_back({rowLength, existed});
+        }
+        SyncFolder(folder_);
+    }
+
+    // Puts back the lists already replaced, and removes what this build made.
+    FolderHolds PutBack()
+    {
+        bool whole = true;
+        for (auto it = replaced_.rbegin(); it != replaced_.rend(); ++it) {
+            const std::filesystem::path target = folder_ / WordListName(it->RowLength);
+            try {
+                if (it->Existed)
+                    RestoreOld(staging_ / OldName(it->RowLength), target);
+                else
+                    RemoveFile(target);
+            } catch (const EListFileError&) {
+                whole = false;
+            }
+        }
+        if (!whole)
+            return FolderHolds::Unknown;
+        try {
+            SyncFolder(folder_);
+        } catch (const EListFileError&) {
+            // Each list is whole, old, whether or not the disk has it yet.
+        }
+        std::error_code ignored;
+        if (stagingMade_)
+            std::filesystem::remove_all(staging_, ignored);
+        for (auto it = made_.rbegin(); it != made_.rend(); ++it)
+            std::filesystem::remove(*it, ignored);
+        return ListsIn(folder_);
+    }
+
+    struct Replaced {
+        int RowLength;
+        bool Existed;
+    };
+
+    const std::filesystem::path folder_;
+    const std::filesystem::path staging_;
+    std::vector<std::filesystem::path> made_; // the folders this build made, outermost first
+    bool stagingMade_ = false;
+    std::vector<Replaced> replaced_;
+};
 
 int NothingWritten(std::ostream& faults)
 {
@@ -104,26 +224,45 @@ int SourceWords::Count() const
 
 SourceWords ReadSourceWords(const QString& text)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    // As a word processor separates words in a line: blanks of any kind, commas, semicolons.
-    static const QRegularExpression separators(QStringLiteral("[\\s,;]+"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
     SourceWords words;
-    const QStringList lines = text.split(lineEnd);
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
+    // The words that can be played, each ended by a line end: converted to Windows-1251 in
+    // one go, since a conversion costs far more to set up than to run.
+    QString playable;
+    int lineNumber = 0;
+    for (qsizetype start = 0; start <= text.size(); ++lineNumber) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        const QStringView line = QStringView(text).sliced(start, end - start).trimmed();
+        start = end + (QStringView(text).sliced(end).startsWith(u"\r\n") ? 2 : 1);
         if (line.startsWith(u'#'))
             continue;
-        for (const QString& written : line.split(separators, Qt::SkipEmptyParts)) {
-            const QString word = written.toUpper().replace(u'Ё', u'Е');
-            if (const auto reason = WhyNotAWord(word)) {
-                words.Dropped.push_back(
-                    {i + 1, "пропущено «" + written.toStdString() + "»: " + *reason});
+        for (qsizetype first = 0; first < line.size();) {
+            if (IsSeparator(line[first])) {
+                ++first;
                 continue;
             }
-            if (!words.ByLength[RowIndex(word.size())].insert(ToWin1251(word)).second)
-                ++words.Repeats;
+            qsizetype last = first;
+            while (last < line.size() && !IsSeparator(line[last]))
+                ++last;
+            const QStringView written = line.sliced(first, last - first);
+            first = last;
+            const QString word = written.toString().toUpper().replace(u'Ё', u'Е');
+            if (const auto reason = WhyNotAWord(word)) {
+                words.Dropped.push_back(
+                    {lineNumber + 1,
+                     "пропущено «" + written.toString().toStdString() + "»: " + *reason});
+                continue;
+            }
+            playable.append(word).append(u'\n');
         }
+    }
+    const std::string spelled = ToWin1251(playable);
+    for (std::string_view rest = spelled; !rest.empty();) {
+        const std::string_view word = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(word.size() + 1);
+        if (!words.ByLength[RowIndex(static_cast<int>(word.size()))].emplace(word).second)
+            ++words.Repeats;
     }
     return words;
 }
@@ -191,17 +330,31 @@ std::vector<std::filesystem::path> ListsNotBuiltHere(const std::filesystem::path
     return lists;
 }
 
+FolderHolds ListsIn(const std::filesystem::path& folder)
+{
+    std::error_code ignored;
+    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength)
+        if (std::filesystem::exists(folder / WordListName(rowLength), ignored))
+            return FolderHolds::OldLists;
+    return FolderHolds::NoLists;
+}
+
+std::string DescribeFolderAfterFailure(FolderHolds holds)
+{
+    switch (holds) {
+    case FolderHolds::OldLists:
+        return "Ничего не записано: в папке остались прежние списки.";
+    case FolderHolds::NoLists:
+        return "Ничего не записано: списков в папке нет.";
+    case FolderHolds::Unknown:
+        break;
+    }
+    return "Прежние списки вернуть не удалось: проверьте папку командой check.";
+}
+
 void WriteLists(const std::filesystem::path& folder, const GameLists& lists)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        throw EListFileError(folder, "папку не удалось создать");
-    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
-        const std::filesystem::path target = folder / WordListName(rowLength);
-        if (!WriteFile(target, RenderList(lists[RowIndex(rowLength)].Words)))
-            throw EListFileError(target, "файл не удалось записать");
-    }
+    ListSetWriter(folder).Write(lists);
 }
 
 int RunBuild(const std::filesystem::path& source, const std::filesystem::path& folder,
@@ -237,8 +390,9 @@ int RunBuild(const std::filesystem::path& source, const std::filesystem::path& f
     }
     try {
         WriteLists(folder, lists);
-    } catch (const Exception& error) {
+    } catch (const EListSetError& error) {
         PrintError(faults, sourceName, error);
+        faults << DescribeFolderAfterFailure(error.Holds) << '\n';
         return 1;
     }
     for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {

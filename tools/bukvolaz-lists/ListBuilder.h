@@ -73,13 +73,41 @@ bool IsBuiltList(std::string_view bytes);
 // The lists in the folder that a build may not replace: those this tool did not write.
 std::vector<std::filesystem::path> ListsNotBuiltHere(const std::filesystem::path& folder);
 
-// Writes 3.txt ... 12.txt into the folder, making it if need be. Throws EListFileError for
-// the file or folder that cannot be written.
+// What a folder holds after a build that failed.
+enum class FolderHolds {
+    OldLists, // its lists as they were before, byte for byte
+    NoLists,  // none, as before
+    Unknown,  // the disk failed while the old lists were being put back
+};
+
+// What a folder holds before a build: old lists, or none.
+FolderHolds ListsIn(const std::filesystem::path& folder);
+
+// The end of a message about a build that failed: "Ничего не записано: …".
+std::string DescribeFolderAfterFailure(FolderHolds holds);
+
+// A write of the set that failed, naming the file at fault and saying what the folder holds.
+class EListSetError : public EListFileError
+{
+public:
+    EListSetError(const EListFileError& cause, FolderHolds holds)
+        : EListFileError(cause), Holds(holds)
+    {
+    }
+    FolderHolds Holds;
+};
+
+// Writes 3.txt ... 12.txt into the folder, making it if need be: the whole set, or, where
+// anything fails, none, the folder keeping what it held. The new set is written in full,
+// flushed to the disk, in a hidden folder inside the folder; then each list takes the place
+// of the old one in one rename, so that a game drawing meanwhile reads each list whole, old
+// or new. Throws EListSetError for the file or folder that could not be written.
 void WriteLists(const std::filesystem::path& folder, const GameLists& lists);
 
 // Builds 3.txt ... 12.txt in the folder from the source list, filling rows without source
 // words from the bundled lists, reporting dropped words and errors as "file:line: ..." to
-// `faults` and each file written to `out`. Writes nothing unless every list can be written.
+// `faults` and each file written to `out`. Writes nothing unless every list can be written,
+// and then says what the folder holds.
 // Returns the process's exit code: 0 or 1.
 int RunBuild(const std::filesystem::path& source, const std::filesystem::path& folder,
              const std::filesystem::path& bundledFolder, bool force, std::ostream& out,

@@ -4,6 +4,7 @@
 #include "game/Exception.h"
 #include "wordlists/WordListFile.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -106,6 +107,50 @@ std::filesystem::path PathFromText(const QString& text)
 QString TextFromPath(const std::filesystem::path& path)
 {
     return QString::fromStdU16String(path.u16string());
+}
+
+namespace
+{
+QString TrimmedOfDotsAndBlanks(QString name)
+{
+    const auto dotOrBlank = [](QChar c) { return c == u'.' || c == u' '; };
+    while (!name.isEmpty() && dotOrBlank(name.back()))
+        name.chop(1);
+    qsizetype leading = 0;
+    while (leading < name.size() && dotOrBlank(name[leading]))
+        ++leading;
+    return name.mid(leading);
+}
+
+// Windows opens its devices under these names in any folder, whatever follows a dot.
+bool IsDeviceName(const QString& name)
+{
+    static const QRegularExpression device(
+        QStringLiteral(R"(^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9]) *(\..*)?$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return device.match(name).hasMatch();
+}
+} // namespace
+
+SetFileName MakeSetFileName(const QString& name, const QString& fallback)
+{
+    QString safe = name;
+    safe.remove(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])")));
+    safe = TrimmedOfDotsAndBlanks(safe.simplified());
+    const bool cut = safe.size() > LongestSetName;
+    if (cut) {
+        const bool halfCharacter = safe[LongestSetName - 1].isHighSurrogate();
+        safe = TrimmedOfDotsAndBlanks(safe.left(LongestSetName - (halfCharacter ? 1 : 0)));
+    }
+    if (IsDeviceName(safe)) {
+        // After the device's name itself, before any blanks and extension.
+        qsizetype end = safe.indexOf(u'.');
+        end = end < 0 ? safe.size() : end;
+        while (safe[end - 1] == u' ')
+            --end;
+        safe.insert(end, u'_');
+    }
+    return {safe.isEmpty() ? fallback : safe, cut};
 }
 
 bool HasNonAscii(std::string_view bytes)

@@ -25,6 +25,23 @@ QString TextFromPath(const std::filesystem::path& path);
 
 bool HasNonAscii(std::string_view bytes);
 
+// The longest name of a word set kept whole: the folder it names, and the shortcut named
+// "Букволаз — " and the name, stay well within the 255 bytes a name may take on every file
+// system, and a folder in Documents within the 260 characters of a Windows path.
+constexpr qsizetype LongestSetName = 100;
+
+// A word set's name as a folder's and a shortcut's name on every system.
+struct SetFileName {
+    QString Name; // never empty
+    bool Cut;     // the name was longer than LongestSetName and is cut to it
+};
+
+// Without the characters Windows forbids in names, with blanks and dots dropped from both
+// ends (Windows drops them from the end, and a leading dot hides the folder on Linux), cut
+// to LongestSetName, and with a "_" after a name Windows keeps for its devices (CON, NUL,
+// COM1 …, with or without an extension). `fallback` when nothing is left.
+SetFileName MakeSetFileName(const QString& name, const QString& fallback);
+
 // The text of valid UTF-8 bytes, or nothing when they are not valid UTF-8.
 std::optional<QString> DecodeUtf8(std::string_view bytes);
 

@@ -3,7 +3,10 @@
 #include "DesktopShortcut.h"
 #include "ListBuilder.h"
 #include "ListText.h"
+#include "WordsBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -17,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -47,16 +49,25 @@ QString Words(int count)
     return CountOf(count, "слово", "слова", "слов");
 }
 
-// The set's name as a folder's and a shortcut's name on every system: without the characters
-// Windows forbids in names, nor the dots and blanks it drops from their ends.
-QString FileName(const QString& name)
+// A text this long is counted at once, within a few milliseconds; a longer one away from the
+// window, once the typing pauses for CountDelay.
+constexpr int CountAtOnce = 64 << 10; // characters
+constexpr auto CountDelay = std::chrono::milliseconds(300);
+// Lines read from the box between two turns of the event loop: some 8 ms of work.
+constexpr int GatheredLines = 8 << 10;
+
+SetFileName FileName(const QString& name)
 {
-    QString safe = name;
-    safe.remove(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])")));
-    while (safe.endsWith(u'.') || safe.endsWith(u' '))
-        safe.chop(1);
-    safe = safe.simplified();
-    return safe.isEmpty() ? DefaultName : safe;
+    return MakeSetFileName(name, DefaultName);
+}
+
+// To a screen reader the window is a frame, as every main window is, not a filler.
+QAccessibleInterface* FrameAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ListWindow::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
 }
 
 QDir Documents()
@@ -66,7 +77,7 @@ QDir Documents()
 
 QString FolderForName(const QString& name)
 {
-    return Documents().filePath(FileName(name));
+    return Documents().filePath(FileName(name).Name);
 }
 
 QString Shown(const std::filesystem::path& path)
@@ -80,12 +91,14 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     : QWidget(parent), bundledFolder_(std::move(bundledFolder)),
       gameProgram_(std::move(gameProgram))
 {
+    static const bool frameRoleKnown = (QAccessible::installFactory(FrameAccessible), true);
+    Q_UNUSED(frameRoleKnown);
     setWindowTitle(QStringLiteral("Букволаз — свои слова"));
 
     auto* wordsTitle = new QLabel(
         QStringLiteral("&Слова — по одному в строке или через пробел, запятую, точку с запятой:"));
     wordsTitle->setWordWrap(true);
-    words_ = new QPlainTextEdit;
+    words_ = new WordsBox;
     words_->setAccessibleName(QStringLiteral("Слова"));
     words_->setTabChangesFocus(true);
     wordsTitle->setBuddy(words_);
@@ -157,24 +170,40 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    connect(words_, &QPlainTextEdit::textChanged, this, &ListWindow::ShowWords);
+    counter_.moveToThread(&counting_);
+    counting_.start();
+    countDelay_.setSingleShot(true);
+    countDelay_.setInterval(CountDelay);
+    connect(&countDelay_, &QTimer::timeout, this, &ListWindow::CountInBackground);
+    nextGathering_.setSingleShot(true);
+    nextGathering_.setInterval(0);
+    connect(&nextGathering_, &QTimer::timeout, this, &ListWindow::GatherNextPiece);
+    connect(words_, &QPlainTextEdit::textChanged, this, &ListWindow::TextChanged);
+    connect(words_, &WordsBox::Filled, this, &ListWindow::TextChanged);
     connect(openFile_, &QPushButton::clicked, this, &ListWindow::ChooseFile);
     connect(name_, &QLineEdit::textEdited, this, &ListWindow::NameChanged);
     connect(folder_, &QLineEdit::textEdited, this, [this] { folderChosen_ = true; });
     connect(chooseFolder_, &QPushButton::clicked, this, &ListWindow::ChooseFolder);
     connect(saveAndPlay_, &QPushButton::clicked, this, &ListWindow::SaveAndPlay);
 
-    ShowWords();
+    TextChanged();
     ShowStatus(QStringLiteral("Впишите слова или откройте файл, затем нажмите «Сохранить и "
                               "играть»."));
     resize(760, 600);
+}
+
+ListWindow::~ListWindow()
+{
+    // A count under way ends first; its result, posted to the window, goes with it.
+    counting_.quit();
+    counting_.wait();
 }
 
 void ListWindow::OpenFile(const QString& path)
 {
     const std::filesystem::path file = PathFromText(path);
     try {
-        words_->setPlainText(DecodeSourceText(ReadInputFile(file)));
+        words_->ReplaceText(DecodeSourceText(ReadInputFile(file)));
     } catch (const Exception& error) {
         ShowStatus(Shown(file) + ": " + QString::fromStdString(error.Message()));
         return;
@@ -184,9 +213,63 @@ void ListWindow::OpenFile(const QString& path)
     ShowStatus(QStringLiteral("Слова из файла %1.").arg(Shown(file)));
 }
 
-void ListWindow::ShowWords()
+void ListWindow::TextChanged()
 {
-    const SourceWords words = ReadSourceWords(words_->toPlainText());
+    ++textVersion_;
+    countDelay_.stop();
+    if (words_->IsFilling()) {
+        summary_->setText(QStringLiteral("Слова вставляются…"));
+        return;
+    }
+    if (words_->document()->characterCount() <= CountAtOnce) {
+        ShowWords(std::make_shared<const SourceWords>(ReadSourceWords(words_->toPlainText())),
+                  textVersion_);
+        return;
+    }
+    summary_->setText(QStringLiteral("Считаю слова…"));
+    countDelay_.start();
+}
+
+void ListWindow::CountInBackground()
+{
+    gatheredVersion_ = textVersion_;
+    gathered_.clear();
+    nextBlock_ = words_->document()->begin();
+    GatherNextPiece();
+}
+
+void ListWindow::GatherNextPiece()
+{
+    // A change since the last piece starts the count again, and the blocks read so far may
+    // be gone.
+    if (gatheredVersion_ != textVersion_)
+        return;
+    for (int line = 0; line < GatheredLines && nextBlock_.isValid(); ++line) {
+        gathered_ += nextBlock_.text();
+        nextBlock_ = nextBlock_.next();
+        if (nextBlock_.isValid())
+            gathered_ += u'\n';
+    }
+    if (nextBlock_.isValid()) {
+        nextGathering_.start();
+        return;
+    }
+    const int version = gatheredVersion_;
+    newestToCount_ = version;
+    QMetaObject::invokeMethod(&counter_, [this, version, text = std::exchange(gathered_, {})] {
+        if (newestToCount_ != version)
+            return;
+        auto words = std::make_shared<const SourceWords>(ReadSourceWords(text));
+        QMetaObject::invokeMethod(this, [this, version, words = std::move(words)] {
+            if (version == textVersion_)
+                ShowWords(words, version);
+        });
+    });
+}
+
+void ListWindow::ShowWords(std::shared_ptr<const SourceWords> counted, int version)
+{
+    const SourceWords& words = *counted;
     QStringList bundledRows;
     for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
         const int count = static_cast<int>(words.OfLength(rowLength).size());
@@ -214,6 +297,10 @@ void ListWindow::ShowWords()
                               .arg(line.Line)
                               .arg(QString::fromStdString(line.Message)));
     refusedTitle_->setText(QStringLiteral("Не вошли в игру: %1").arg(words.Dropped.size()));
+    countedVersion_ = version;
+    // The last hold on the old count is let go of in the counting thread.
+    QMetaObject::invokeMethod(&counter_, [old = std::exchange(counted_, std::move(counted))] {});
+    emit WordsCounted();
 }
 
 void ListWindow::ChooseFile()
@@ -239,11 +326,15 @@ void ListWindow::NameChanged()
 {
     if (!folderChosen_)
         folder_->setText(QDir::toNativeSeparators(FolderForName(name_->text())));
+    if (FileName(name_->text()).Cut)
+        ShowStatus(QStringLiteral("Название длиннее %1 знаков: папка и ярлык получат только "
+                                  "первые %1.")
+                       .arg(LongestSetName));
 }
 
 QString ListWindow::WordSetName() const
 {
-    return FileName(name_->text());
+    return FileName(name_->text()).Name;
 }
 
 void ListWindow::SaveAndPlay()
@@ -257,11 +348,13 @@ QString ListWindow::SaveAndStartGame()
 {
     if (folder_->text().trimmed().isEmpty())
         return QStringLiteral("Укажите папку для списков.");
+    if (countedVersion_ != textVersion_)
+        return QStringLiteral("Слова ещё считаются: нажмите снова, когда они будут сосчитаны.");
     // A folder given by its name alone goes into Documents, not wherever the tool started.
     const std::filesystem::path folder = PathFromText(
         Documents().absoluteFilePath(QDir::fromNativeSeparators(folder_->text().trimmed())));
     try {
-        const GameLists lists = FillRows(ReadSourceWords(words_->toPlainText()), bundledFolder_);
+        const GameLists lists = FillRows(*counted_, bundledFolder_);
         const std::vector<std::filesystem::path> foreign = ListsNotBuiltHere(folder);
         if (!foreign.empty())
             throw EListFileError(foreign.front(),
@@ -270,8 +363,12 @@ QString ListWindow::SaveAndStartGame()
         WriteLists(folder, lists);
     } catch (const Exception& error) {
         const auto* fileError = dynamic_cast<const EListFileError*>(&error);
+        const auto* setError = dynamic_cast<const EListSetError*>(&error);
+        // Before the set is written the folder is as it was; the failed write says itself.
+        const FolderHolds holds = setError ? setError->Holds : ListsIn(folder);
         return (fileError ? Shown(fileError->File) + ": " : QString()) +
-               QString::fromStdString(error.Message()) + QStringLiteral(". Ничего не записано.");
+               QString::fromStdString(error.Message()) + ". " +
+               QString::fromStdString(DescribeFolderAfterFailure(holds));
     }
 
     QStringList outcome = {QStringLiteral("Списки записаны в папку %1.").arg(Shown(folder))};

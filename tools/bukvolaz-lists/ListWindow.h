@@ -1,15 +1,22 @@
 #pragma once
 
+#include "ListBuilder.h"
+
+#include <QTextBlock>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
+class WordsBox;
 
 // «Букволаз — свои слова»: a teacher's words become the game's ten lists, with the words of
 // the bundled lists in the rows the teacher has none for, and the game starts on them.
@@ -20,15 +27,23 @@ class ListWindow : public QWidget
 public:
     // An empty game program still lets the lists be saved; the window then says so.
     ListWindow(std::filesystem::path bundledFolder, QString gameProgram, QWidget* parent = nullptr);
+    ~ListWindow() override;
 
     // Puts a text file's words into the box, as «Открыть файл…» does.
     void OpenFile(const QString& path);
 
 signals:
     void GameStarted(qint64 processId);
+    // The counts now shown are those of the text in the box.
+    void WordsCounted();
 
 private:
-    void ShowWords();
+    void TextChanged();
+    // Reads the box's text a piece at a time, then counts it away from the window, so that
+    // typing goes on meanwhile.
+    void CountInBackground();
+    void GatherNextPiece();
+    void ShowWords(std::shared_ptr<const SourceWords> words, int version);
     void ChooseFile();
     void ChooseFolder();
     void NameChanged();
@@ -42,7 +57,23 @@ private:
     const QString gameProgram_;
     bool folderChosen_ = false; // once chosen by hand, the folder no longer follows the name
 
-    QPlainTextEdit* words_;
+    // The words of the last text counted, and its version: the text in the box's when the
+    // versions agree. Shared, so that a count of a long text is let go of away from the
+    // window: a million words take a tenth of a second to free.
+    std::shared_ptr<const SourceWords> counted_;
+    int countedVersion_ = -1;
+    int textVersion_ = 0; // one more at each change of the text
+    // The newest version sent to be counted; an older count still waiting is skipped.
+    std::atomic<int> newestToCount_ = 0;
+    QTimer countDelay_; // a long text is counted once the typing pauses
+    QString gathered_;  // the text read so far for the next count
+    QTextBlock nextBlock_;
+    QTimer nextGathering_; // a timer, so that the window's own events come between pieces
+    int gatheredVersion_ = 0;
+    QThread counting_;
+    QObject counter_; // lives in counting_
+
+    WordsBox* words_;
     QPushButton* openFile_;
     QLabel* summary_;
     QListWidget* rowCounts_;

@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QResource>
 
@@ -23,11 +21,7 @@ TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<Na
     QApplication::setWindowIcon(ProgramIcon());
     // Docks match the window to its menu entry by this name.
     QGuiApplication::setDesktopFileName(BUKVOLAZ_APP_ID);
-    // Qt's own texts (the error box's button, a box's context menu) in the user's
-    // language, as the desktop's controls speak it. Without a translation they stay
-    // in English; the game's own texts are Russian either way.
-    if (LoadQtTexts(native_->qtTexts, QLocale()))
-        QCoreApplication::installTranslator(&native_->qtTexts);
+    UseQtTexts(native_->qtTexts);
     Application = this;
 }
 
@@ -56,15 +50,6 @@ void TApplication::ShowException(const std::exception& error) const
 std::string TApplication::Title() const
 {
     return native_->title.toStdString();
-}
-
-bool LoadQtTexts(QTranslator& translator, const QLocale& locale)
-{
-    for (const QString& folder :
-         {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/translations")})
-        if (translator.load(locale, "qtbase", "_", folder))
-            return true;
-    return false;
 }
 
 QIcon ProgramIcon()

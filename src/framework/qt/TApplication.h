@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtTexts.h"
 #include "framework/TApplication.h"
 
 #include <QApplication>
@@ -16,11 +17,6 @@ public:
     QTranslator qtTexts;
     QString title;
 };
-
-// Loads Qt's own texts in the locale's language: from the Qt installation, or else
-// from those the program carries for a Qt with no installation beside it, as on
-// Windows. False when there are none in that language.
-bool LoadQtTexts(QTranslator& translator, const QLocale& locale);
 
 // The program's icon, every size of the resource MAINICON: what each window's
 // title bar, the task bar and the window switcher show. Empty where the program
