@@ -14,13 +14,14 @@ std::string WordListName(int rowLength)
 
 const BoardRow* RowForRevealedCount(int revealedCount)
 {
-    const auto row = std::ranges::find_if(
-        BoardRows, [revealedCount](const BoardRow& r) { return r.Holds(revealedCount); });
+    const auto row =
+        std::find_if(BoardRows.begin(), BoardRows.end(),
+                     [revealedCount](const BoardRow& r) { return r.Holds(revealedCount); });
     return row == BoardRows.end() ? nullptr : &*row;
 }
 
 bool IsRowStart(int revealedCount)
 {
-    return std::ranges::any_of(
-        BoardRows, [revealedCount](const BoardRow& r) { return r.Start == revealedCount; });
+    return std::any_of(BoardRows.begin(), BoardRows.end(),
+                       [revealedCount](const BoardRow& r) { return r.Start == revealedCount; });
 }

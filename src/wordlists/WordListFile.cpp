@@ -73,7 +73,7 @@ void LineText::Assign(std::string_view bytes)
 {
     if (bytes_.size() < bytes.size())
         ResizeOrRefuse(bytes_, bytes.size());
-    std::ranges::copy(bytes, bytes_.begin());
+    std::copy(bytes.begin(), bytes.end(), bytes_.begin());
     size_ = bytes.size();
     Split();
 }
