@@ -1,34 +1,37 @@
 #include "Spoken.h"
 
-QString Spoken::RowPattern(const QStringList& cells)
+std::string Spoken::RowPattern(const std::vector<std::string>& cells)
 {
-    QStringList words;
-    for (const QString& cell : cells)
-        words << (cell.isEmpty() ? EmptyCell : cell);
-    return words.join(' ');
+    std::string pattern;
+    for (const std::string& cell : cells) {
+        if (!pattern.empty())
+            pattern += ' ';
+        pattern += cell.empty() ? EmptyCell : cell;
+    }
+    return pattern;
 }
 
-QString Spoken::Hit(const QString& letter, const QStringList& cells)
+std::string Spoken::Hit(const std::string& letter, const std::vector<std::string>& cells)
 {
-    return QString("Буква %1 есть: %2.").arg(letter, RowPattern(cells));
+    return "Буква " + letter + " есть: " + RowPattern(cells) + ".";
 }
 
-QString Spoken::Miss(const QString& letter)
+std::string Spoken::Miss(const std::string& letter)
 {
-    return QString("Буквы %1 нет.").arg(letter);
+    return "Буквы " + letter + " нет.";
 }
 
-QString Spoken::RowComplete()
+std::string Spoken::RowComplete()
 {
-    return QStringLiteral("Ряд собран. Дальше Вверх.");
+    return "Ряд собран. Дальше Вверх.";
 }
 
-QString Spoken::WordDrawn(int length)
+std::string Spoken::WordDrawn(int length)
 {
-    return QString("Загадано слово из %1 букв.").arg(length);
+    return "Загадано слово из " + std::to_string(length) + " букв.";
 }
 
-QString Spoken::Result(int score)
+std::string Spoken::Result(int score)
 {
-    return QString("%1 %2").arg(Congratulation).arg(score);
+    return Congratulation + " " + std::to_string(score);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/KeyRows.h"
 #include "framework/TButton.h"
 #include "framework/TEdit.h"
 #include "framework/TForm.h"
@@ -10,6 +11,8 @@
 #include "game/GameState.h"
 #include "wordlists/RandomGenerator.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 // The game's one window: the staircase of cells, the attempts box, the letter
@@ -48,12 +51,12 @@ public:
 private:
     void RevealLetter(LetterCode code);
     void ShowResult(bool shown);
-    QStringList RowAsSeen() const;
-    void FitClientExtent();
+    std::vector<std::string> RowAsSeen() const;
     void SetTabOrder();
 
     std::vector<TEdit> edits_;
     std::vector<TButton> buttons_;
+    std::unique_ptr<KeyRows> keyRows_;
     GameState game_;
     RandomGenerator random_;
 };

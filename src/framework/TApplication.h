@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QApplication>
-#include <QIcon>
-#include <QLocale>
-#include <QTranslator>
-
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 
 class TForm;
 
@@ -43,35 +39,20 @@ public:
     void ShowException(const std::exception& error) const;
 
     // The executable's name cut at its first full stop, all but its first letter
-    // in lower case: the caption of every error box.
-    const QString& Title() const { return title_; }
+    // in lower case: the caption of every error box (UTF-8).
+    std::string Title() const;
+
+    class Native;
+    Native& NativeApplication() const { return *native_; }
 
 private:
-    QApplication qtApplication_;
-    QTranslator qtTexts_;
-    QString title_;
+    std::unique_ptr<Native> native_;
     std::unique_ptr<TForm> mainForm_;
 };
 
 extern TApplication* Application;
 
-// Loads Qt's own texts in the locale's language: from the Qt installation, or else
-// from those the program carries for a Qt with no installation beside it, as on
-// Windows. False when there are none in that language.
-bool LoadQtTexts(QTranslator& translator, const QLocale& locale);
-
-// The program's icon, every size of the resource MAINICON: what each window's
-// title bar, the task bar and the window switcher show. Empty where the program
-// carries no such resource.
-QIcon ProgramIcon();
-
-QString ApplicationTitle(const QString& executablePath);
-
-// A message as the error box shows it: a full stop is added unless the message
-// is empty or ends in a character whose code is at most that of the full stop.
-QString ErrorBoxText(const QString& message);
-
 // Every event handler runs through here: whatever it throws ends the handler,
 // is shown in the standard error box, and the program goes on. No exception ever
-// unwinds into Qt.
+// unwinds into the platform's code.
 void RunHandler(const std::function<void()>& handler);

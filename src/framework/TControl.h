@@ -1,34 +1,49 @@
 #pragma once
 
-#include <QFont>
-#include <QRect>
-#include <QWidget>
+#include "TFont.h"
+#include "Types.h"
 
-// What every control offers the handlers: enable or disable it, show or hide it.
-// The widget belongs to its form; the control only refers to it.
+#include <memory>
+#include <string>
+
+class TForm;
+
+// What every control on a form offers: enable or disable it, show or hide it, its
+// place and font in the design's pixels (its form draws them at the form's scale),
+// the colour of its text, its name for a screen reader and the keyboard's focus.
+// The form owns what the control shows; the control only refers to it, and a control
+// lives no longer than its form.
 class TControl
 {
 public:
-    explicit TControl(QWidget* widget) : widget_(widget) {}
+    TControl(TControl&&) noexcept;
+    TControl& operator=(TControl&&) noexcept;
+    virtual ~TControl();
 
-    void SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
-    bool Enabled() const { return widget_->isEnabled(); }
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
     void SetVisible(bool visible);
-    // The control's own flag, whether or not its window is on screen.
-    bool Visible() const { return !widget_->isHidden(); }
+    // The control's own flag, whether or not its form is on screen.
+    bool Visible() const;
 
-    QWidget* Widget() const { return widget_; }
+    void SetBounds(TRect bounds);
+    TRect Bounds() const;
+    void SetFont(const TFont& font);
+    void SetTextColor(TColor color);
 
-    // Bounds and a font of the control's own, in the design's pixels: its form draws
-    // them at the form's scale.
-    void SetBounds(QRect bounds);
-    void SetFont(const QFont& font);
-    QRect Bounds() const;
+    // What a screen reader calls the control (UTF-8).
+    void SetAccessibleName(const std::string& name);
+
+    void SetFocus();
+    bool Focused() const;
+
+    // The backend's own part of the control, defined by each backend.
+    class Native;
+    Native& NativeControl() const { return *native_; }
 
 protected:
-    // Places a new widget on the form's client area at its design-time bounds.
-    static QWidget* Place(QWidget* widget, const QString& name, QRect bounds);
+    explicit TControl(std::unique_ptr<Native> native);
 
 private:
-    QWidget* widget_;
+    std::unique_ptr<Native> native_;
 };

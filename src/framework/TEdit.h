@@ -2,17 +2,14 @@
 
 #include "TControl.h"
 
-#include <QFont>
-#include <QLineEdit>
-
-#include <optional>
 #include <string>
 
 // A single-line, read-only edit box: the game writes it, the player only reads it.
+// Its text is the game's own Windows-1251 bytes.
 class TEdit : public TControl
 {
 public:
-    TEdit(QWidget* parent, const QString& name, QRect bounds);
+    TEdit(TForm& form, const std::string& name, TRect bounds);
 
     void SetText(const std::string& win1251);
     std::string Text() const;
@@ -20,12 +17,7 @@ public:
     // The font the box's text shows in, taken when the box first has text: an empty
     // box shows no letters, and loading the cells' large font with the window was a
     // thirtieth of the start's work.
-    void SetTextFont(const QFont& font);
+    void SetTextFont(const TFont& font);
 
-    QLineEdit* Box() const { return static_cast<QLineEdit*>(Widget()); }
-
-private:
-    void TakeTextFont();
-
-    std::optional<QFont> textFont_; // until the box takes it
+    void SetAlignment(TAlignment alignment);
 };

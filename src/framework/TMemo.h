@@ -5,12 +5,13 @@
 #include "wordlists/WordListFile.h"
 
 // A multi-line box used as a hidden store of lines. Nobody ever sees it, so it is
-// no text editor: the lines are kept as the game's own bytes, and the widget is a
-// bare one that only holds the box's place and its stop in the tab order.
+// no text editor: the lines are kept as the game's own bytes, and what the form
+// holds for it only keeps the box's place and its stop in the tab order. It takes
+// no room in the form's client extent.
 class TMemo : public TControl
 {
 public:
-    TMemo(QWidget* parent, const QString& name, QRect bounds, LineStore initialLines);
+    TMemo(TForm& form, const std::string& name, TRect bounds, LineStore initialLines);
 
     LineStore Lines;
 };

@@ -1,26 +1,29 @@
 #pragma once
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-
 #include <functional>
+#include <memory>
+#include <string>
 
-// An item of the main menu: either a drop-down on the menu bar or a command in one.
+class TForm;
+
+// An item of the form's main menu: either a drop-down on its menu bar or a command
+// in one. Captions are UTF-8.
 class TMenuItem
 {
 public:
-    // A drop-down on the menu bar.
-    TMenuItem(QMenuBar* bar, const QString& name, const QString& caption);
+    // A drop-down at the end of the form's menu bar.
+    TMenuItem(TForm& form, const std::string& name, const std::string& caption);
     // A command at the end of a drop-down.
-    TMenuItem(TMenuItem& dropDown, const QString& name, const QString& caption);
+    TMenuItem(TMenuItem& dropDown, const std::string& name, const std::string& caption);
+    TMenuItem(TMenuItem&&) noexcept;
+    ~TMenuItem();
 
     // The handler runs through the application's dispatch, which reports its errors.
     void SetOnClick(std::function<void()> handler);
 
-    QAction* Action() const { return action_; }
+    class Native;
+    Native& NativeItem() const { return *native_; }
 
 private:
-    QMenu* menu_ = nullptr;
-    QAction* action_;
+    std::unique_ptr<Native> native_;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QTimer>
-
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <string>
 
 // A timer that ticks through the event loop once its interval has passed since
 // it was armed, and again every interval until it is disarmed. Arming an armed
@@ -12,17 +12,20 @@
 class TTimer
 {
 public:
-    TTimer(QObject* parent, const QString& name, std::chrono::milliseconds interval);
+    TTimer(const std::string& name, std::chrono::milliseconds interval);
+    TTimer(TTimer&&) noexcept;
+    ~TTimer();
 
     // Throws EOutOfResources when the system has no timer left.
     void SetEnabled(bool enabled);
-    bool Enabled() const { return timer_->isActive(); }
+    bool Enabled() const;
 
     // The handler runs through the application's dispatch, which reports its errors.
     void SetOnTimer(std::function<void()> handler);
 
-    QTimer* Timer() const { return timer_; }
+    class Native;
+    Native& NativeTimer() const { return *native_; }
 
 private:
-    QTimer* timer_;
+    std::unique_ptr<Native> native_;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QString>
-
 #include <string>
 #include <string_view>
 
-// The game keeps its text in Windows-1251; widgets speak Unicode. These two are
-// the only crossing between them, both through the platform's own converter: Qt's
-// ICU codec on Linux, the code-page API on Windows.
-QString FromWin1251(std::string_view bytes);
-std::string ToWin1251(const QString& text);
+// The game keeps its text in Windows-1251; captions and spoken notes are UTF-8.
+// Both crossings go through the platform's own converter.
+std::string Win1251ToUtf8(std::string_view win1251);
+std::string Utf8ToWin1251(std::string_view utf8);
