@@ -103,10 +103,12 @@ EM_JS(void, bk_place, (int element, int left, int top, int width, int height), {
 
 EM_JS(void, bk_set_text, (int element, const char* text), {
     const target = Module.bukvolaz.elements[element];
-    if (target.tagName == 'INPUT')
-        target.value = UTF8ToString(text);
-    else
+    if (target.tagName != 'INPUT') {
         target.textContent = UTF8ToString(text);
+        return;
+    }
+    target.value = UTF8ToString(text);
+    Module.bukvolaz.describeEmpty(target);
 });
 
 EM_JS(void, bk_set_enabled, (int element, bool enabled), {
@@ -142,7 +144,9 @@ EM_JS(void, bk_set_name, (int element, const char* name), {
 });
 
 EM_JS(void, bk_set_when_empty, (int element, const char* text), {
-    Module.bukvolaz.elements[element].setAttribute('aria-placeholder', UTF8ToString(text));
+    const box = Module.bukvolaz.elements[element];
+    box.dataset.whenEmpty = UTF8ToString(text);
+    Module.bukvolaz.describeEmpty(box);
 });
 
 EM_JS(void, bk_focus, (int element), {

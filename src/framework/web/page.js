@@ -59,6 +59,18 @@ Module.bukvolaz = {
             }
             return;
         }
+        // Tab goes round the window, as on the desktop, rather than out to the browser.
+        if (event.key == 'Tab') {
+            const stops = [...form.querySelectorAll('.client > input, .client > button')]
+                              .filter(stop => !stop.hidden && !stop.disabled);
+            const wrapTo = event.shiftKey ? (target == stops[0] && stops[stops.length - 1])
+                                          : (target == stops[stops.length - 1] && stops[0]);
+            if (wrapTo) {
+                wrapTo.focus();
+                taken();
+            }
+            return;
+        }
         const steps = {ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1]};
         const step = steps[event.key];
         if (step && !event.shiftKey && target.dataset.bukvolaz !== undefined &&
@@ -118,6 +130,14 @@ Module.bukvolaz = {
         box.querySelector('#bukvolaz-error-message').textContent = message;
         box.showModal();
         box.querySelector('button').focus();
+    },
+
+    // An empty box that says what it holds when empty: its description says it, after
+    // its name, where the browser has no value to give.
+    describeEmpty(box) {
+        if (box.dataset.whenEmpty === undefined) return;
+        if (box.value) box.removeAttribute('aria-description');
+        else box.setAttribute('aria-description', box.dataset.whenEmpty);
     },
 
     say(text) {
