@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Win1251.h"
+#include "framework/qt/Win1251.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -5,10 +5,11 @@
 // error box that a failing handler raises.
 
 #include "Unit1.h"
-#include "framework/FontFit.h"
-#include "framework/TApplication.h"
-#include "framework/Win1251.h"
-#include "framework/WindowFit.h"
+#include "framework/qt/FontFit.h"
+#include "framework/qt/Native.h"
+#include "framework/qt/TApplication.h"
+#include "framework/qt/Win1251.h"
+#include "framework/qt/WindowFit.h"
 
 #include <QMessageBox>
 #include <QtTest>
@@ -84,22 +85,22 @@ private:
 inline void VerifyCaptionsKeepTheirRoom(TForm1& form)
 {
     const auto room = [&form](int designWidth) { return Scaled(designWidth, form.Scale()); };
-    const QRect label1 = form.Label1.Widget()->geometry();
+    const QRect label1 = WidgetOf(form.Label1)->geometry();
     QVERIFY2(label1.width() <= room(189),
              qPrintable(QString("Label1 is %1 wide").arg(label1.width())));
-    QVERIFY(label1.right() < form.Edit(76).Widget()->geometry().left());
+    QVERIFY(label1.right() < WidgetOf(form.Edit(76))->geometry().left());
     form.Label3.SetCaption("131");
     form.Label2.FitToCaption(); // as the result shows it
-    const QRect label2 = form.Label2.Widget()->geometry();
+    const QRect label2 = WidgetOf(form.Label2)->geometry();
     QVERIFY2(label2.width() <= room(422),
              qPrintable(QString("Label2 is %1 wide").arg(label2.width())));
-    QVERIFY(label2.right() < form.Label3.Widget()->geometry().left());
-    QVERIFY(form.Label3.Widget()->geometry().right() < form.Client()->minimumWidth());
+    QVERIFY(label2.right() < WidgetOf(form.Label3)->geometry().left());
+    QVERIFY(WidgetOf(form.Label3)->geometry().right() < ClientOf(form)->minimumWidth());
     for (int number = 1; number <= 32; ++number) {
         TButton& key = form.Button(number);
-        const int width = TextWidth(key.Button()->font(), key.Button()->text());
+        const int width = TextWidth(ButtonOf(key)->font(), ButtonOf(key)->text());
         QVERIFY2(width <= room(key.CaptionRoom()),
-                 qPrintable(QString("%1 is %2 wide").arg(key.Button()->text()).arg(width)));
+                 qPrintable(QString("%1 is %2 wide").arg(ButtonOf(key)->text()).arg(width)));
     }
 }
 
@@ -117,8 +118,8 @@ inline bool PlayOneLetterGame(TForm1& form)
     for (int row = 0; row < 10; ++row) {
         if (!form.Start.Enabled())
             return false;
-        form.Start.Button()->click();
-        form.Button(1).Button()->click(); // «А»
+        ButtonOf(form.Start)->click();
+        ButtonOf(form.Button(1))->click(); // «А»
         if (!QTest::qWaitFor([&form] { return !form.Timer1.Enabled(); }))
             return false;
     }

@@ -165,17 +165,17 @@ void TestDesktop::windowKeepsItsOuterSizeUnderTheWindowManager()
 void TestDesktop::captionsKeepTheirRoomInTheFallbackFont()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(QFontInfo(form.Label1.Widget()->font()).family(), QString("DejaVu Sans"));
+    WindowOf(form)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(WindowOf(form)));
+    QCOMPARE(QFontInfo(WidgetOf(form.Label1)->font()).family(), QString("DejaVu Sans"));
     VerifyCaptionsKeepTheirRoom(form);
-    QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry(), QRect(192, 117, 755, 814), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(WindowOf(form)->frameGeometry(), QRect(192, 117, 755, 814), 5000);
 }
 
 void TestDesktop::standardTextsAreRussian()
 {
     TForm1 form;
-    std::unique_ptr<QMenu> menu(form.Edit(1).Box()->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(BoxOf(form.Edit(1))->createStandardContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions())
         if (action->isVisible() && !action->isSeparator())
@@ -218,27 +218,29 @@ void TestDesktop::windowFitsTheScreen()
     ListFolder lists;
     WriteOneLetterLists(lists);
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QString window = QString::number(form.winId());
+    WindowOf(form)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(WindowOf(form)));
+    const QString window = QString::number(WindowOf(form)->winId());
     const QRect workArea = WorkArea();
     QVERIFY(!workArea.isEmpty());
     // The frame as the window manager draws it, in the screen's pixels.
     QTRY_VERIFY_WITH_TIMEOUT(workArea.contains(OuterBounds(window)), 5000);
     qInfo("drawn at %.3f of the design on the device, its frame at %d,%d, %dx%d",
-          form.Scale() * form.devicePixelRatio(), form.frameGeometry().x(),
-          form.frameGeometry().y(), form.frameGeometry().width(), form.frameGeometry().height());
-    QVERIFY2(qAbs(form.Scale() * form.devicePixelRatio() - expected.toDouble()) < 0.015,
-             qPrintable(QString("drawn at %1").arg(form.Scale() * form.devicePixelRatio())));
+          form.Scale() * WindowOf(form)->devicePixelRatio(), WindowOf(form)->frameGeometry().x(),
+          WindowOf(form)->frameGeometry().y(), WindowOf(form)->frameGeometry().width(),
+          WindowOf(form)->frameGeometry().height());
+    QVERIFY2(
+        qAbs(form.Scale() * WindowOf(form)->devicePixelRatio() - expected.toDouble()) < 0.015,
+        qPrintable(QString("drawn at %1").arg(form.Scale() * WindowOf(form)->devicePixelRatio())));
 
     bool scrollBars = false;
-    for (const QScrollBar* bar : form.findChildren<QScrollBar*>())
+    for (const QScrollBar* bar : WindowOf(form)->findChildren<QScrollBar*>())
         scrollBars = scrollBars || bar->isVisible();
     QCOMPARE(scrollBars, belowLegible);
 
     // Every cell, key, «Вверх» and the attempts box in view, in the work area.
-    const QRect view = OnScreen(form.Client()->parentWidget());
-    const QRect logicalWorkArea = form.screen()->availableGeometry();
+    const QRect view = OnScreen(ClientOf(form)->parentWidget());
+    const QRect logicalWorkArea = WindowOf(form)->screen()->availableGeometry();
     std::vector<const TControl*> controls = {&form.Start};
     for (int number = 1; number <= 76; ++number)
         controls.push_back(&form.Edit(number));
@@ -246,20 +248,21 @@ void TestDesktop::windowFitsTheScreen()
         controls.push_back(&form.Button(number));
     if (!belowLegible)
         for (const TControl* control : controls) {
-            const QRect place = OnScreen(control->Widget());
+            const QRect place = OnScreen(WidgetOf(*control));
             QVERIFY2(view.contains(place) && logicalWorkArea.contains(place),
-                     qPrintable(control->Widget()->objectName()));
+                     qPrintable(WidgetOf(*control)->objectName()));
         }
 
     QVERIFY(PlayOneLetterGame(form));
     QCOMPARE(form.Label3.Caption(), std::string("750"));
     for (const TLabel* result : {&form.Label2, &form.Label3}) {
-        const QRect place = OnScreen(result->Widget());
+        const QRect place = OnScreen(WidgetOf(*result));
         if (belowLegible) // within the scroll bars' reach
-            QVERIFY(QRect(QPoint(), form.Client()->size()).contains(result->Widget()->geometry()));
+            QVERIFY(
+                QRect(QPoint(), ClientOf(form)->size()).contains(WidgetOf(*result)->geometry()));
         else
             QVERIFY2(view.contains(place) && logicalWorkArea.contains(place),
-                     qPrintable(result->Widget()->objectName()));
+                     qPrintable(WidgetOf(*result)->objectName()));
     }
 }
 

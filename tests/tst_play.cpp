@@ -1,6 +1,6 @@
 #include "Unit1.h"
 #include "WindowTest.h"
-#include "framework/Win1251.h"
+#include "framework/qt/Win1251.h"
 
 #include "Spoken.h"
 
@@ -54,7 +54,7 @@ private slots:
     void notesOfOneMomentAreSpokenAsOne();
 
 private:
-    void Up() { QTest::mouseClick(form_->Start.Widget(), Qt::LeftButton); }
+    void Up() { QTest::mouseClick(WidgetOf(form_->Start), Qt::LeftButton); }
     void Press(QChar letter);
     void PressAll(const QString& letters);
     void WaitForTick() { QTRY_VERIFY(!form_->Timer1.Enabled()); }
@@ -73,8 +73,8 @@ void TestPlay::init()
         lists_->Write(word.key(), {word.value(), QString(word.key(), QChar(u'Я'))});
     errors_ = std::make_unique<ErrorBoxWatcher>();
     form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    WindowOf(*form_)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(WindowOf(*form_)));
 }
 
 void TestPlay::cleanup()
@@ -89,9 +89,9 @@ void TestPlay::cleanup()
 void TestPlay::Press(QChar letter)
 {
     for (int number = 1; number <= LetterCount; ++number) {
-        if (form_->Button(number).Button()->text() == letter) {
+        if (ButtonOf(form_->Button(number))->text() == letter) {
             QVERIFY2(form_->Button(number).Enabled(), qPrintable(QString(letter) + " is disabled"));
-            QTest::mouseClick(form_->Button(number).Widget(), Qt::LeftButton);
+            QTest::mouseClick(WidgetOf(form_->Button(number)), Qt::LeftButton);
             QVERIFY(!form_->Button(number).Enabled());
             return;
         }
@@ -145,12 +145,12 @@ void TestPlay::wholeGameClimbsToTheTopAndShowsTheScore()
     QVERIFY(!form_->Start.Enabled());
     QVERIFY(form_->Label2.Visible() && form_->Label2.Enabled());
     QVERIFY(form_->Label3.Visible() && form_->Label3.Enabled());
-    QCOMPARE(form_->Label2.Label()->text(), QString("Поздравляем! Ваш результат:"));
+    QCOMPARE(LabelOf(form_->Label2)->text(), QString("Поздравляем! Ваш результат:"));
     QCOMPARE(form_->Label3.Caption(), std::to_string(7500 / attempts));
     // Each shows its whole caption, and the scroll range reaches the lower.
     for (TLabel* result : {&form_->Label2, &form_->Label3}) {
-        QCOMPARE(result->Widget()->size(), result->Widget()->sizeHint());
-        QVERIFY(result->Widget()->geometry().bottom() < form_->Client()->minimumHeight());
+        QCOMPARE(WidgetOf(*result)->size(), WidgetOf(*result)->sizeHint());
+        QVERIFY(WidgetOf(*result)->geometry().bottom() < ClientOf(*form_)->minimumHeight());
     }
     QCOMPARE(std::string(form_->Memo1.Lines[0]), ToWin1251(Words[3]));
     // Later ticks keep the game over.
@@ -204,7 +204,7 @@ void TestPlay::quickPressesAreAnsweredByOneTick()
     QList<qint64> ticks;
     QString attemptsAtTick;
     bool upAtTick = true;
-    connect(form_->Timer1.Timer(), &QTimer::timeout, this, [&] {
+    connect(TimerOf(form_->Timer1), &QTimer::timeout, this, [&] {
         ticks << sinceFirstPress.elapsed();
         attemptsAtTick = FromWin1251(form_->Edit(76).Text());
         upAtTick = form_->Start.Enabled();
@@ -259,7 +259,7 @@ void TestPlay::newGameStartsOverFromTheBottomRow()
     }
     const std::string lastWord = form_->Game().CurrentWord;
 
-    form_->N2.Action()->trigger();
+    ActionOf(form_->N2)->trigger();
     WaitForTick();
 
     for (int number = 1; number <= 76; ++number)
@@ -286,9 +286,9 @@ void TestPlay::newGameRightAfterAPressGivesOneTick()
 {
     Up();
     int ticks = 0;
-    connect(form_->Timer1.Timer(), &QTimer::timeout, this, [&] { ++ticks; });
+    connect(TimerOf(form_->Timer1), &QTimer::timeout, this, [&] { ++ticks; });
     Press(u'Е');
-    form_->N2.Action()->trigger();
+    ActionOf(form_->N2)->trigger();
     QTRY_COMPARE(ticks, 1);
     QTest::qWait(250);
     QCOMPARE(ticks, 1);
@@ -409,7 +409,8 @@ void TestPlay::boxesReadWholeToAScreenReader()
     QFETCH(QString, spoken);
     Up();
     PressAll("ВЕАБЖГКМНРУФ"); // ВЕЛОСИПЕДИСТ: two hits, ten misses
-    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(form_->Edit(box).Widget());
+    QAccessibleInterface* reader =
+        QAccessible::queryAccessibleInterface(WidgetOf(form_->Edit(box)));
     QVERIFY(reader && reader->textInterface());
     QAccessibleTextInterface* text = reader->textInterface();
     QCOMPARE(text->characterCount(), spoken.size());
@@ -426,11 +427,11 @@ void TestPlay::completedRowLeavesTheFocusAloneWithoutAScreenReader()
     QVERIFY(!QAccessible::isActive());
     Up();
     PressAll(DistinctLetters(Words[12]));
-    QWidget* focus = form_->focusWidget();
-    QVERIFY(focus && focus != form_->Start.Widget());
+    QWidget* focus = WindowOf(*form_)->focusWidget();
+    QVERIFY(focus && focus != WidgetOf(form_->Start));
     WaitForTick();
     QVERIFY(form_->Start.Enabled());
-    QCOMPARE(form_->focusWidget(), focus);
+    QCOMPARE(WindowOf(*form_)->focusWidget(), focus);
 }
 
 // What a screen reader is given while one listens: each note as raised, on either
@@ -463,14 +464,17 @@ void TestPlay::notesOfOneMomentAreSpokenAsOne_data()
     QTest::addColumn<int>("apart"); // ms
     QTest::addColumn<QStringList>("notes");
     QTest::addColumn<bool>("upHasTheFocus");
-    const QString drawn = Spoken::WordDrawn(12);
-    const QStringList row(12, "А");
-    QTest::newRow("a press alone") << "Б" << 0 << QStringList{drawn, Spoken::Miss("Б")} << false;
+    const QString drawn = QString::fromStdString(Spoken::WordDrawn(12));
+    const std::vector<std::string> row(12, "А");
+    const auto said = [](const std::string& text) { return QString::fromStdString(text); };
+    QTest::newRow("a press alone")
+        << "Б" << 0 << QStringList{drawn, said(Spoken::Miss("Б"))} << false;
     QTest::newRow("a press and its tick")
-        << "А" << 0 << QStringList{drawn, Spoken::Hit("А", row) + " " + Spoken::RowComplete()}
+        << "А" << 0 << QStringList{drawn, said(Spoken::Hit("А", row) + " " + Spoken::RowComplete())}
         << true;
     QTest::newRow("two presses 50 ms apart")
-        << "БВ" << 50 << QStringList{drawn, Spoken::Miss("Б") + " " + Spoken::Miss("В")} << false;
+        << "БВ" << 50 << QStringList{drawn, said(Spoken::Miss("Б") + " " + Spoken::Miss("В"))}
+        << false;
     QTest::newRow("Вверх and its draw") << "" << 0 << QStringList{drawn} << true;
 }
 
@@ -498,7 +502,7 @@ void TestPlay::notesOfOneMomentAreSpokenAsOne()
         QTest::qWait(letter == letters.back() ? 0 : apart);
     }
     QTRY_COMPARE(heard.notes, notes);
-    QCOMPARE(heard.focusAtLastNote == form_->Start.Widget(), upHasTheFocus);
+    QCOMPARE(heard.focusAtLastNote == WidgetOf(form_->Start), upHasTheFocus);
 }
 
 BUKVOLAZ_WINDOW_TEST_MAIN(TestPlay)

@@ -60,6 +60,12 @@ QStringList TestScreenReader::SaidSince(qint64 offset)
     return said;
 }
 
+// What the game says, as the log shows it.
+static QString Said(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
 static bool SaysInOrder(const QStringList& said, const QStringList& expected)
 {
     qsizetype next = 0;
@@ -104,60 +110,64 @@ void TestScreenReader::upTellsTheWordsLength()
     // From Edit1 back round the tab order: the attempts box, then "Вверх".
     Press("shift+Tab", {"Общее число попыток"});
     Press("shift+Tab", {UpButton});
-    Press("space", {Notification + Spoken::WordDrawn(12)});
+    Press("space", {Notification + Said(Spoken::WordDrawn(12))});
 }
 
 void TestScreenReader::hitTellsTheRowAsItStands()
 {
     Press("Tab", {"Общее число попыток"});
-    Press("Tab", {"Ряд из 3 букв, клетка 1", Spoken::EmptyCell});
+    Press("Tab", {"Ряд из 3 букв, клетка 1", Said(Spoken::EmptyCell)});
     Press("Tab", {Button("А")});
-    const QStringList pattern = {"А", "", "А", "", "А", "", "А", "", "А", "", "А", ""};
+    const std::vector<std::string> pattern = {"А", "", "А", "", "А", "", "А", "", "А", "", "А", ""};
     // The focus moves on from the pressed letter, then the news of the press comes.
-    Press("space", {Button("Б"), Notification + Spoken::Hit("А", pattern)});
+    Press("space", {Button("Б"), Notification + Said(Spoken::Hit("А", pattern))});
 }
 
 void TestScreenReader::missNamesTheLetter()
 {
     Press("Tab", {Button("В")});
-    Press("space", {Button("Г"), Notification + Spoken::Miss("В")});
+    Press("space", {Button("Г"), Notification + Said(Spoken::Miss("В"))});
 }
 
 void TestScreenReader::focusedCellsAndReviewReadTheRow()
 {
     Press("shift+Tab", {Button("Б")});
-    Press("shift+Tab", {"Ряд из 3 букв, клетка 1", Spoken::EmptyCell});
+    Press("shift+Tab", {"Ряд из 3 букв, клетка 1", Said(Spoken::EmptyCell)});
     Press("shift+Tab", {"Общее число попыток", "2"});
-    Press("shift+Tab", {"Ряд из 12 букв, клетка 12", Spoken::EmptyCell});
+    Press("shift+Tab", {"Ряд из 12 букв, клетка 12", Said(Spoken::EmptyCell)});
     Press("shift+Tab", {"Ряд из 12 букв, клетка 11", "А"});
     // Flat review's current line: the row as its pattern.
-    Press("KP_Up", {Spoken::RowPattern({"А", "", "А", "", "А", "", "А", "", "А", "", "А", ""})});
-    Press("Tab", {"Ряд из 12 букв, клетка 12", Spoken::EmptyCell});
+    Press("KP_Up",
+          {Said(Spoken::RowPattern({"А", "", "А", "", "А", "", "А", "", "А", "", "А", ""}))});
+    Press("Tab", {"Ряд из 12 букв, клетка 12", Said(Spoken::EmptyCell)});
     Press("Tab", {"Общее число попыток", "2"});
-    Press("Tab", {"Ряд из 3 букв, клетка 1", Spoken::EmptyCell});
+    Press("Tab", {"Ряд из 3 букв, клетка 1", Said(Spoken::EmptyCell)});
     Press("Tab", {Button("Б")});
 }
 
 void TestScreenReader::completeRowLeadsToUp()
 {
     // The press and its tick are told as one, once the focus is on "Вверх".
-    const QStringList row = {"А", "Б", "А", "Б", "А", "Б", "А", "Б", "А", "Б", "А", "Б"};
-    Press("space", {UpButton, Notification + Spoken::Hit("Б", row) + " " + Spoken::RowComplete()});
+    const std::vector<std::string> row = {"А", "Б", "А", "Б", "А", "Б",
+                                          "А", "Б", "А", "Б", "А", "Б"};
+    Press("space", {UpButton, Notification + Said(Spoken::Hit("Б", row)) + " " +
+                                  Said(Spoken::RowComplete())});
 }
 
 void TestScreenReader::wholeGameEndsWithTheResult()
 {
     for (int length = 11; length >= 3; --length) {
         const int attempts = 3 + 11 - length;
-        Press("space", {Notification + Spoken::WordDrawn(length)});
+        Press("space", {Notification + Said(Spoken::WordDrawn(length))});
         Press("Tab", {"Общее число попыток", QString::number(attempts)});
-        Press("Tab", {"Ряд из 3 букв, клетка 1", Spoken::EmptyCell});
+        Press("Tab", {"Ряд из 3 букв, клетка 1", Said(Spoken::EmptyCell)});
         Press("Tab", {Button("А")});
-        const QString hit = Notification + Spoken::Hit("А", QStringList(length, QString("А")));
+        const QString hit =
+            Notification + Said(Spoken::Hit("А", std::vector<std::string>(length, "А")));
         if (length > 3)
-            Press("space", {UpButton, hit + " " + Spoken::RowComplete()});
+            Press("space", {UpButton, hit + " " + Said(Spoken::RowComplete())});
         else // 12 presses in all: 7500 / 12
-            Press("space", {Button("Б"), hit + " " + Spoken::Result(625)});
+            Press("space", {Button("Б"), hit + " " + Said(Spoken::Result(625))});
     }
 }
 
@@ -172,14 +182,14 @@ void TestScreenReader::resultIsFoundAgainByReview()
     // Flat review from the attempts box down the window's lines, to the result's.
     Press("KP_Up", {"Общее число попыток 12"});
     QString line;
-    for (int moves = 0; moves < 20 && !line.contains(Spoken::Congratulation); ++moves) {
+    for (int moves = 0; moves < 20 && !line.contains(Said(Spoken::Congratulation)); ++moves) {
         const qint64 offset = LogSize();
         Press("KP_Prior", {QString()}); // whatever the next line holds
         if (QTest::currentTestFailed())
             return;
         line = SaidSince(offset).join(' ');
     }
-    QCOMPARE(line, Spoken::Result(625));
+    QCOMPARE(line, Said(Spoken::Result(625)));
 }
 
 void TestScreenReader::f10OpensTheMenuAndExitCloses()

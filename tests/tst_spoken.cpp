@@ -3,6 +3,26 @@
 
 #include <QtTest>
 
+#include <string>
+#include <vector>
+
+namespace
+{
+// The texts as the tables state them.
+QString Said(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::vector<std::string> Cells(const QStringList& cells)
+{
+    std::vector<std::string> texts;
+    for (const QString& cell : cells)
+        texts.push_back(cell.toStdString());
+    return texts;
+}
+} // namespace
+
 class TestSpoken : public QObject
 {
     Q_OBJECT
@@ -36,12 +56,12 @@ void TestSpoken::patternReadsClosedCellsAsOneWord_data()
 void TestSpoken::patternReadsClosedCellsAsOneWord()
 {
     QFETCH(QStringList, cells);
-    QTEST(Spoken::RowPattern(cells), "pattern");
+    QTEST(Said(Spoken::RowPattern(Cells(cells))), "pattern");
 }
 
 void TestSpoken::hitNamesTheLetterThenThePattern()
 {
-    QCOMPARE(Spoken::Hit("Е", {"", "Е", "", "Е"}), QString("Буква Е есть: пусто Е пусто Е."));
+    QCOMPARE(Said(Spoken::Hit("Е", {"", "Е", "", "Е"})), QString("Буква Е есть: пусто Е пусто Е."));
 }
 
 void TestSpoken::missNamesTheLetter_data()
@@ -57,7 +77,7 @@ void TestSpoken::missNamesTheLetter_data()
 void TestSpoken::missNamesTheLetter()
 {
     QFETCH(QString, letter);
-    QTEST(Spoken::Miss(letter), "said");
+    QTEST(Said(Spoken::Miss(letter.toStdString())), "said");
 }
 
 void TestSpoken::wordDrawnTellsItsLength_data()
@@ -71,7 +91,7 @@ void TestSpoken::wordDrawnTellsItsLength_data()
 void TestSpoken::wordDrawnTellsItsLength()
 {
     QFETCH(int, length);
-    QTEST(Spoken::WordDrawn(length), "said");
+    QTEST(Said(Spoken::WordDrawn(length)), "said");
 }
 
 void TestSpoken::resultIsTheCaptionAndTheScore_data()
@@ -85,12 +105,12 @@ void TestSpoken::resultIsTheCaptionAndTheScore_data()
 void TestSpoken::resultIsTheCaptionAndTheScore()
 {
     QFETCH(int, score);
-    QTEST(Spoken::Result(score), "said");
+    QTEST(Said(Spoken::Result(score)), "said");
 }
 
 void TestSpoken::rowCompleteSaysWhatComesNext()
 {
-    QCOMPARE(Spoken::RowComplete(), QString("Ряд собран. Дальше Вверх."));
+    QCOMPARE(Said(Spoken::RowComplete()), QString("Ряд собран. Дальше Вверх."));
 }
 
 QTEST_APPLESS_MAIN(TestSpoken)

@@ -1,4 +1,4 @@
-#include "framework/Win1251.h"
+#include "framework/qt/Win1251.h"
 
 #include <QtTest>
 

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QScrollBar>
 
@@ -63,8 +64,8 @@ private:
 void TestWindow::init()
 {
     form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    WindowOf(*form_)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(WindowOf(*form_)));
 }
 
 void TestWindow::cleanup()
@@ -74,15 +75,16 @@ void TestWindow::cleanup()
 
 static QRect BoundsOf(const TControl& control)
 {
-    return control.Widget()->geometry();
+    return WidgetOf(control)->geometry();
 }
 
 void TestWindow::windowHasItsCaptionPlaceAndSize()
 {
-    QCOMPARE(form_->windowTitle(), QString("Букволаз"));
-    QTRY_COMPARE(form_->frameGeometry(), QRect(192, 117, 755, 814));
+    QCOMPARE(WindowOf(*form_)->windowTitle(), QString("Букволаз"));
+    QTRY_COMPARE(WindowOf(*form_)->frameGeometry(), QRect(192, 117, 755, 814));
     // The controls' client area lies below the menu bar.
-    QCOMPARE(form_->Client()->mapTo(form_.get(), QPoint(0, 0)).y(), form_->menuBar()->height());
+    QCOMPARE(ClientOf(*form_)->mapTo(WindowOf(*form_), QPoint(0, 0)).y(),
+             WindowOf(*form_)->menuBar()->height());
 }
 
 void TestWindow::staircaseRowsStandInPlace_data()
@@ -111,9 +113,9 @@ void TestWindow::staircaseRowsStandInPlace()
     QFETCH(int, lastLeft);
     for (int j = 0; j < length; ++j) {
         TEdit& cell = form_->Edit(firstEdit + j);
-        QCOMPARE(cell.Widget()->objectName(), QString("Edit%1").arg(firstEdit + j));
+        QCOMPARE(WidgetOf(cell)->objectName(), QString("Edit%1").arg(firstEdit + j));
         QCOMPARE(BoundsOf(cell), QRect(24 + 48 * j, top, 41, 40));
-        QVERIFY(cell.Box()->isReadOnly());
+        QVERIFY(BoxOf(cell)->isReadOnly());
     }
     QCOMPARE(BoundsOf(form_->Edit(firstEdit + length - 1)).left(), lastLeft);
 }
@@ -153,8 +155,8 @@ void TestWindow::lettersStandLikeTheRussianKeyboard()
     QFETCH(int, left);
     QFETCH(int, top);
     TButton& key = form_->Button(button);
-    QCOMPARE(key.Widget()->objectName(), QString("Button%1").arg(button));
-    QTEST(key.Button()->text(), "caption");
+    QCOMPARE(WidgetOf(key)->objectName(), QString("Button%1").arg(button));
+    QTEST(ButtonOf(key)->text(), "caption");
     QTEST(int(TForm1::LetterOf(button)), "code");
     QCOMPARE(BoundsOf(key), QRect(left, top, 49, 49));
 }
@@ -171,7 +173,7 @@ void TestWindow::otherControlsStandInPlace_data()
 void TestWindow::otherControlsStandInPlace()
 {
     QFETCH(QString, name);
-    auto* widget = form_->Client()->findChild<QWidget*>(name);
+    auto* widget = ClientOf(*form_)->findChild<QWidget*>(name);
     QVERIFY(widget);
     QTEST(widget->geometry(), "bounds");
 }
@@ -186,10 +188,10 @@ void TestWindow::fontsFollowTheDesign()
         int pixels;
         bool bold;
     } fonts[] = {
-        {form_->Edit(1).Widget(), 29, false},  {form_->Edit(75).Widget(), 29, false},
-        {form_->Edit(76).Widget(), 11, false}, {form_->Button(1).Widget(), 11, false},
-        {form_->Start.Widget(), 16, false},    {form_->Label1.Widget(), 16, true},
-        {form_->Label2.Widget(), 27, true},    {form_->Label3.Widget(), 27, true},
+        {WidgetOf(form_->Edit(1)), 29, false},  {WidgetOf(form_->Edit(75)), 29, false},
+        {WidgetOf(form_->Edit(76)), 11, false}, {WidgetOf(form_->Button(1)), 11, false},
+        {WidgetOf(form_->Start), 16, false},    {WidgetOf(form_->Label1), 16, true},
+        {WidgetOf(form_->Label2), 27, true},    {WidgetOf(form_->Label3), 27, true},
     };
     for (const auto& expected : fonts) {
         QCOMPARE(expected.widget->font().pixelSize(), expected.pixels);
@@ -202,12 +204,12 @@ void TestWindow::fontsFollowTheDesign()
         QCOMPARE(QFontInfo(expected.widget->font()).family(), QFontInfo(designed).family());
     }
     for (TLabel* result : {&form_->Label2, &form_->Label3})
-        QCOMPARE(result->Widget()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(WidgetOf(*result)->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     // Labels size themselves to their captions, keeping their place.
-    QCOMPARE(form_->Label1.Widget()->pos(), QPoint(368, 96));
-    QCOMPARE(form_->Label2.Widget()->pos(), QPoint(40, 656));
-    QCOMPARE(form_->Label3.Widget()->pos(), QPoint(464, 656));
-    QVERIFY(form_->Label2.Widget()->width() > 300);
+    QCOMPARE(WidgetOf(form_->Label1)->pos(), QPoint(368, 96));
+    QCOMPARE(WidgetOf(form_->Label2)->pos(), QPoint(40, 656));
+    QCOMPARE(WidgetOf(form_->Label3)->pos(), QPoint(464, 656));
+    QVERIFY(WidgetOf(form_->Label2)->width() > 300);
 }
 
 // The window's font becomes the program's, so that no box is laid out first in the
@@ -215,14 +217,14 @@ void TestWindow::fontsFollowTheDesign()
 void TestWindow::menusAndMessageBoxesKeepTheDesktopsFont()
 {
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    QCOMPARE(QApplication::font(), form_->font());
+    QCOMPARE(QApplication::font(), WindowOf(*form_)->font());
     QVERIFY(QApplication::font().family() != desktop.family() ||
             QApplication::font().pixelSize() != desktop.pixelSize());
 
-    QMenu* game = form_->N1.Action()->menu();
+    QMenu* game = ActionOf(form_->N1)->menu();
     QVERIFY(game);
-    std::unique_ptr<QMenu> context(form_->Edit(1).Box()->createStandardContextMenu());
-    QMessageBox box(QMessageBox::Critical, "Букволаз", "Текст", QMessageBox::Ok, form_.get());
+    std::unique_ptr<QMenu> context(BoxOf(form_->Edit(1))->createStandardContextMenu());
+    QMessageBox box(QMessageBox::Critical, "Букволаз", "Текст", QMessageBox::Ok, WindowOf(*form_));
     for (QWidget* own : std::initializer_list<QWidget*>{
              game, context.get(), &box, box.findChild<QLabel*>("qt_msgbox_label")}) {
         QVERIFY(own);
@@ -325,21 +327,21 @@ void TestWindow::textsStayReadableOnAnyDesktop()
     form.Label3.SetCaption("131");
     form.Label2.SetEnabled(true);
     form.Label3.SetEnabled(true);
-    const QColor face = form.Client()->palette().color(QPalette::Window);
+    const QColor face = ClientOf(form)->palette().color(QPalette::Window);
     const struct {
         const char* text;
         QWidget* widget;
         QPalette::ColorRole foreground;
         QPalette::ColorRole background;
     } texts[] = {
-        {"cell", form.Edit(1).Widget(), QPalette::Text, QPalette::Base},
-        {"attempts box", form.Edit(76).Widget(), QPalette::Text, QPalette::Base},
-        {"disabled letter", form.Button(1).Widget(), QPalette::ButtonText, QPalette::Button},
-        {"Вверх", form.Start.Widget(), QPalette::ButtonText, QPalette::Button},
-        {"attempts label", form.Label1.Widget(), QPalette::WindowText, QPalette::NoRole},
-        {"congratulation", form.Label2.Widget(), QPalette::WindowText, QPalette::NoRole},
-        {"score", form.Label3.Widget(), QPalette::WindowText, QPalette::NoRole},
-        {"menu bar", form.menuBar(), QPalette::ButtonText, QPalette::Button},
+        {"cell", WidgetOf(form.Edit(1)), QPalette::Text, QPalette::Base},
+        {"attempts box", WidgetOf(form.Edit(76)), QPalette::Text, QPalette::Base},
+        {"disabled letter", WidgetOf(form.Button(1)), QPalette::ButtonText, QPalette::Button},
+        {"Вверх", WidgetOf(form.Start), QPalette::ButtonText, QPalette::Button},
+        {"attempts label", WidgetOf(form.Label1), QPalette::WindowText, QPalette::NoRole},
+        {"congratulation", WidgetOf(form.Label2), QPalette::WindowText, QPalette::NoRole},
+        {"score", WidgetOf(form.Label3), QPalette::WindowText, QPalette::NoRole},
+        {"menu bar", WindowOf(form)->menuBar(), QPalette::ButtonText, QPalette::Button},
     };
     for (const auto& text : texts) {
         const QPalette& palette = text.widget->palette();
@@ -384,9 +386,9 @@ void TestWindow::everythingStartsEmptyAndOnlyUpIsOffered()
     for (int number = 1; number <= 32; ++number)
         QVERIFY(!form_->Button(number).Enabled());
     QVERIFY(form_->Start.Enabled());
-    QCOMPARE(form_->Start.Button()->text(), QString("Вверх"));
-    QCOMPARE(form_->Label1.Label()->text(), QString("Общее число попыток"));
-    QCOMPARE(form_->Label2.Label()->text(), QString("Поздравляем! Ваш результат:"));
+    QCOMPARE(ButtonOf(form_->Start)->text(), QString("Вверх"));
+    QCOMPARE(LabelOf(form_->Label1)->text(), QString("Общее число попыток"));
+    QCOMPARE(LabelOf(form_->Label2)->text(), QString("Поздравляем! Ваш результат:"));
     QCOMPARE(form_->Label3.Caption(), std::string());
     for (TLabel* result : {&form_->Label2, &form_->Label3}) {
         QVERIFY(!result->Enabled());
@@ -395,7 +397,7 @@ void TestWindow::everythingStartsEmptyAndOnlyUpIsOffered()
     QVERIFY(!form_->Memo1.Visible());
     QCOMPARE(form_->Memo1.Lines, LineStore{"Memo1"});
     QVERIFY(!form_->Timer1.Enabled());
-    QCOMPARE(form_->Timer1.Timer()->interval(), 100);
+    QCOMPARE(TimerOf(form_->Timer1)->interval(), 100);
 
     const GameState& game = form_->Game();
     QVERIFY(game.CurrentWord.empty());
@@ -405,16 +407,16 @@ void TestWindow::everythingStartsEmptyAndOnlyUpIsOffered()
 
 void TestWindow::menuOffersNewGameAndExit()
 {
-    const QList<QAction*> bar = form_->menuBar()->actions();
+    const QList<QAction*> bar = WindowOf(*form_)->menuBar()->actions();
     QCOMPARE(bar.size(), 1);
-    QCOMPARE(bar[0], form_->N1.Action());
+    QCOMPARE(bar[0], ActionOf(form_->N1));
     QCOMPARE(bar[0]->text(), QString("Игра"));
     const QList<QAction*> items = bar[0]->menu()->actions();
     QCOMPARE(items.size(), 2);
     QCOMPARE(items[0]->text(), QString("Новая игра"));
-    QCOMPARE(items[0], form_->N2.Action());
+    QCOMPARE(items[0], ActionOf(form_->N2));
     QCOMPARE(items[1]->text(), QString("Выход"));
-    QCOMPARE(items[1], form_->N3.Action());
+    QCOMPARE(items[1], ActionOf(form_->N3));
 }
 
 void TestWindow::tabVisitsTheControlsInDesignOrder()
@@ -431,34 +433,34 @@ void TestWindow::tabVisitsTheControlsInDesignOrder()
              << "Edit76";
 
     QStringList chain;
-    QWidget* widget = form_->Edit(1).Widget();
+    QWidget* widget = WidgetOf(form_->Edit(1));
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != form_->Edit(1).Widget());
+    } while (widget != WidgetOf(form_->Edit(1)));
     QCOMPARE(chain, expected);
 }
 
 void TestWindow::tabSkipsDisabledLettersAndTheHiddenMemo()
 {
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), form_->Edit(1).Widget());
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*form_)));
+    QTRY_COMPARE(QApplication::focusWidget(), WidgetOf(form_->Edit(1)));
     form_->Edit(2).SetText("\xC0");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Edit(2).Widget());
-    QVERIFY(!form_->Edit(2).Box()->hasSelectedText()); // a cell never lights up
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Edit(2)));
+    QVERIFY(!BoxOf(form_->Edit(2))->hasSelectedText()); // a cell never lights up
 
     for (int number = 1; number <= 32; ++number)
         form_->Button(number).SetEnabled(true);
-    form_->Edit(1).Widget()->setFocus();
+    WidgetOf(form_->Edit(1))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Button(1).Widget());
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Button(1)));
     for (int number = 2; number <= 4; ++number)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Button(4).Widget());
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Button(4)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // past the hidden memo
-    QCOMPARE(QApplication::focusWidget(), form_->Button(5).Widget());
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Button(5)));
 }
 
 void TestWindow::arrowsMoveOverTheKeyboardAsItLies_data()
@@ -498,31 +500,31 @@ void TestWindow::arrowsMoveOverTheKeyboardAsItLies()
     QFETCH(QString, from);
     QFETCH(int, key);
     QFETCH(QString, to);
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    std::map<QString, QWidget*> byCaption = {{"Вверх", form_->Start.Widget()}};
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*form_)));
+    std::map<QString, QWidget*> byCaption = {{"Вверх", WidgetOf(form_->Start)}};
     for (int number = 1; number <= 32; ++number)
-        byCaption[form_->Button(number).Button()->text()] = form_->Button(number).Widget();
+        byCaption[ButtonOf(form_->Button(number))->text()] = WidgetOf(form_->Button(number));
     for (const auto& [caption, widget] : byCaption)
         widget->setEnabled(!disabled.contains(caption));
     byCaption.at(from)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(QApplication::focusWidget(), byCaption.at(to));
     QCOMPARE(form_->Game().AttemptCount, 0);
-    QCOMPARE(form_->Edit(76).Box()->text(), QString());
+    QCOMPARE(BoxOf(form_->Edit(76))->text(), QString());
 }
 
 void TestWindow::controlsCarryAccessibleNames()
 {
-    QCOMPARE(form_->Edit(1).Widget()->accessibleName(), QString("Ряд из 3 букв, клетка 1"));
-    QCOMPARE(form_->Edit(75).Widget()->accessibleName(), QString("Ряд из 12 букв, клетка 12"));
-    QCOMPARE(form_->Edit(76).Widget()->accessibleName(), QString("Общее число попыток"));
-    QCOMPARE(form_->Button(30).Widget()->accessibleName(), QString("Буква Щ"));
-    QCOMPARE(form_->Start.Button()->text(), QString("Вверх"));
+    QCOMPARE(WidgetOf(form_->Edit(1))->accessibleName(), QString("Ряд из 3 букв, клетка 1"));
+    QCOMPARE(WidgetOf(form_->Edit(75))->accessibleName(), QString("Ряд из 12 букв, клетка 12"));
+    QCOMPARE(WidgetOf(form_->Edit(76))->accessibleName(), QString("Общее число попыток"));
+    QCOMPARE(WidgetOf(form_->Button(30))->accessibleName(), QString("Буква Щ"));
+    QCOMPARE(ButtonOf(form_->Start)->text(), QString("Вверх"));
 }
 
 static QScrollBar* ScrollBar(const TForm& form, Qt::Orientation orientation)
 {
-    for (QScrollBar* bar : form.findChildren<QScrollBar*>())
+    for (QScrollBar* bar : WindowOf(form)->findChildren<QScrollBar*>())
         if (bar->orientation() == orientation)
             return bar;
     return nullptr;
@@ -533,17 +535,17 @@ void TestWindow::shrinkingTheWindowBringsScrollBarsAndMovesNothing()
     QScrollBar* across = ScrollBar(*form_, Qt::Horizontal);
     QScrollBar* down = ScrollBar(*form_, Qt::Vertical);
     QVERIFY(across && down);
-    QTRY_COMPARE(form_->frameGeometry().size(), QSize(755, 814));
+    QTRY_COMPARE(WindowOf(*form_)->frameGeometry().size(), QSize(755, 814));
     QVERIFY(!across->isVisible());
     QVERIFY(!down->isVisible());
 
-    form_->resize(400, 300);
+    WindowOf(*form_)->resize(400, 300);
     QTRY_VERIFY(across->isVisible());
     QVERIFY(down->isVisible());
     // The scroll range reaches the keyboard's right edge and the result's bottom.
-    QCOMPARE(form_->Client()->minimumWidth(), 640 + 49);
-    QCOMPARE(form_->Client()->minimumHeight(), BoundsOf(form_->Label2).bottom() + 1);
-    const QWidget* view = form_->Client()->parentWidget();
+    QCOMPARE(ClientOf(*form_)->minimumWidth(), 640 + 49);
+    QCOMPARE(ClientOf(*form_)->minimumHeight(), BoundsOf(form_->Label2).bottom() + 1);
+    const QWidget* view = ClientOf(*form_)->parentWidget();
     QCOMPARE(across->maximum(), 640 + 49 - view->width());
     QCOMPARE(down->maximum(), BoundsOf(form_->Label2).bottom() + 1 - view->height());
     QCOMPARE(BoundsOf(form_->Edit(75)), QRect(552, 392, 41, 40));
@@ -551,26 +553,27 @@ void TestWindow::shrinkingTheWindowBringsScrollBarsAndMovesNothing()
 
     // The wheel scrolls the client, controls and all. (A real turn over a control
     // reaches the view as the control lets it pass.)
-    QWheelEvent wheel(QPointF(10, 10), form_->Client()->mapToGlobal(QPointF(10, 10)), QPoint(),
+    QWheelEvent wheel(QPointF(10, 10), ClientOf(*form_)->mapToGlobal(QPointF(10, 10)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(form_->centralWidget(), &wheel);
+    QCoreApplication::sendEvent(WindowOf(*form_)->centralWidget(), &wheel);
     QVERIFY(down->value() > 0);
-    QCOMPARE(form_->Client()->y(), -down->value());
+    QCOMPARE(ClientOf(*form_)->y(), -down->value());
 
     // A control the focus reaches comes into view, whatever brought the focus there.
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    WindowOf(*form_)->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*form_)));
     for (TControl* control : std::initializer_list<TControl*>{&form_->Start, &form_->Edit(1)}) {
-        control->Widget()->setFocus();
-        QTRY_VERIFY(control->Widget()->hasFocus());
-        const QRect shown(control->Widget()->mapTo(view, QPoint(0, 0)), control->Widget()->size());
-        QVERIFY2(view->rect().contains(shown), control->Widget()->objectName().toUtf8());
+        WidgetOf(*control)->setFocus();
+        QTRY_VERIFY(WidgetOf(*control)->hasFocus());
+        const QRect shown(WidgetOf(*control)->mapTo(view, QPoint(0, 0)),
+                          WidgetOf(*control)->size());
+        QVERIFY2(view->rect().contains(shown), WidgetOf(*control)->objectName().toUtf8());
     }
 
-    form_->resize(1000, 900);
+    WindowOf(*form_)->resize(1000, 900);
     QTRY_VERIFY(!across->isVisible());
     QVERIFY(!down->isVisible());
-    QCOMPARE(form_->Client()->pos(), QPoint(0, 0));
+    QCOMPARE(ClientOf(*form_)->pos(), QPoint(0, 0));
     QCOMPARE(BoundsOf(form_->Edit(1)), QRect(24, 32, 41, 40));
 }
 
@@ -650,7 +653,7 @@ void TestWindow::failingHandlerShowsTheBoxAndPlayGoesOn()
     QCOMPARE(watcher.boxes[0].text, QString("Cannot open file 9.txt."));
     QCOMPARE(watcher.boxes[1].text, QString("std::bad_alloc."));
     QCOMPARE(watcher.boxes[2].text, QString());
-    QVERIFY(form_->isVisible());
+    QVERIFY(WindowOf(*form_)->isVisible());
 }
 
 void TestWindow::armingAnArmedTimerDoesNotRestartIt()
@@ -661,8 +664,8 @@ void TestWindow::armingAnArmedTimerDoesNotRestartIt()
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     timer.SetEnabled(true);
     QVERIFY(timer.Enabled());
-    QVERIFY2(timer.Timer()->remainingTime() <= 40,
-             qPrintable(QString("%1 ms left").arg(timer.Timer()->remainingTime())));
+    QVERIFY2(TimerOf(timer)->remainingTime() <= 40,
+             qPrintable(QString("%1 ms left").arg(TimerOf(timer)->remainingTime())));
     timer.SetEnabled(false);
     QVERIFY(!timer.Enabled());
 }
@@ -681,23 +684,23 @@ void TestWindow::exitAndCloseBoxEndTheEventLoop()
     TForm1* main = nullptr;
     Application->CreateForm(main);
     QVERIFY(main);
-    QTimer::singleShot(0, main, [main, byMenu] {
-        QVERIFY(main->isVisible());
+    QTimer::singleShot(0, WindowOf(*main), [main, byMenu] {
+        QVERIFY(WindowOf(*main)->isVisible());
         if (byMenu)
-            main->N3.Action()->trigger();
+            ActionOf(main->N3)->trigger();
         else { // what the window system sends when the close box is pressed
             QCloseEvent close;
-            QApplication::sendEvent(main->windowHandle(), &close);
+            QApplication::sendEvent(WindowOf(*main)->windowHandle(), &close);
         }
     });
     Application->Run(); // returns only once the window has closed
-    QVERIFY(!main->isVisible());
+    QVERIFY(!WindowOf(*main)->isVisible());
 }
 
 void TestWindow::formThatFailsToBuildLeavesNoWindow()
 {
     struct BrokenForm : TForm {
-        BrokenForm() : TForm("Broken", "Broken", QRect(0, 0, 100, 100), QFont())
+        BrokenForm() : TForm("Broken", "Broken", TRect(0, 0, 100, 100), TFont())
         {
             throw EInvalidOperation("layout damaged");
         }

@@ -1,6 +1,6 @@
 // Where the window stands and how large it is drawn, from the work area, the
 // frame and the desktop's own scale.
-#include "framework/WindowFit.h"
+#include "framework/qt/WindowFit.h"
 
 #include <QtTest>
 

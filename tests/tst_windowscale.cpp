@@ -31,8 +31,8 @@ void TestWindowScale::init()
     lists_ = std::make_unique<ListFolder>();
     WriteOneLetterLists(*lists_);
     form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    WindowOf(*form_)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(WindowOf(*form_)));
 }
 
 void TestWindowScale::cleanup()
@@ -43,15 +43,16 @@ void TestWindowScale::cleanup()
 
 void TestWindowScale::wholeWindowLiesOnTheScreen()
 {
-    const QRect screen = form_->screen()->availableGeometry();
+    const QRect screen = WindowOf(*form_)->screen()->availableGeometry();
     QCOMPARE(screen.size(), QSize(1366, 768));
     // The design's height less the frame, in the screen's height less the frame.
-    const QSize frame = form_->frameGeometry().size() - form_->geometry().size();
+    const QSize frame =
+        WindowOf(*form_)->frameGeometry().size() - WindowOf(*form_)->geometry().size();
     QVERIFY(!frame.isNull());
     QCOMPARE(form_->Scale(), double(768 - frame.height()) / (814 - frame.height()));
-    QTRY_VERIFY(screen.contains(form_->frameGeometry()));
-    QCOMPARE(form_->frameGeometry().left(), 192);
-    for (const QScrollBar* bar : form_->findChildren<QScrollBar*>())
+    QTRY_VERIFY(screen.contains(WindowOf(*form_)->frameGeometry()));
+    QCOMPARE(WindowOf(*form_)->frameGeometry().left(), 192);
+    for (const QScrollBar* bar : WindowOf(*form_)->findChildren<QScrollBar*>())
         QVERIFY(!bar->isVisible());
 }
 
@@ -76,18 +77,18 @@ void TestWindowScale::controlsAndFontsShrinkInProportion()
     const double scale = form_->Scale();
     QVERIFY(scale < 1);
 
-    const auto* control = form_->Client()->findChild<QWidget*>(name);
+    const auto* control = ClientOf(*form_)->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), Scaled(designBounds, scale));
     QCOMPARE(control->font().pixelSize(), int(designFontHeight * scale));
-    QVERIFY(QRect(QPoint(), form_->Client()->size()).contains(control->geometry()));
+    QVERIFY(QRect(QPoint(), ClientOf(*form_)->size()).contains(control->geometry()));
 }
 
 void TestWindowScale::captionsKeepTheirRoom()
 {
     VerifyCaptionsKeepTheirRoom(*form_);
     // The menu bar is drawn in the window's smaller font too.
-    QCOMPARE(form_->menuBar()->font().pixelSize(), int(11 * form_->Scale()));
+    QCOMPARE(WindowOf(*form_)->menuBar()->font().pixelSize(), int(11 * form_->Scale()));
 }
 
 void TestWindowScale::gameIsPlayedToTheScore()
@@ -95,10 +96,10 @@ void TestWindowScale::gameIsPlayedToTheScore()
     QVERIFY(PlayOneLetterGame(*form_));
     QCOMPARE(form_->Label3.Caption(), std::string("750"));
     // The cells took their large font at the window's scale as their letters came.
-    QCOMPARE(form_->Edit(75).Box()->font().pixelSize(), int(29 * form_->Scale()));
-    const QRect screen = form_->screen()->availableGeometry();
+    QCOMPARE(BoxOf(form_->Edit(75))->font().pixelSize(), int(29 * form_->Scale()));
+    const QRect screen = WindowOf(*form_)->screen()->availableGeometry();
     for (const TLabel* result : {&form_->Label2, &form_->Label3}) {
-        const QWidget* label = result->Widget();
+        const QWidget* label = WidgetOf(*result);
         QVERIFY(label->isVisible());
         QVERIFY(screen.contains(QRect(label->mapToGlobal(QPoint()), label->size())));
     }

@@ -2,7 +2,7 @@
 
 #include "ListChecker.h"
 #include "ListText.h"
-#include "framework/Win1251.h"
+#include "framework/qt/Win1251.h"
 #include "wordlists/WordListFile.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "ListText.h"
 
-#include "framework/Win1251.h"
+#include "framework/qt/Win1251.h"
 #include "game/Exception.h"
 #include "wordlists/WordListFile.h"
 

@@ -1,5 +1,7 @@
 #include "FontFit.h"
 
+#include "Native.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 
@@ -46,4 +48,53 @@ QString FirstInstalledFamily(const QStringList& families)
 int TextWidth(const QFont& font, const QString& text)
 {
     return QFontMetrics(font).boundingRect(QRect(), Qt::TextSingleLine, text).width();
+}
+
+QStringList ToQStringList(const std::vector<std::string>& utf8)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(utf8.size()));
+    for (const std::string& text : utf8)
+        texts << ToQString(text);
+    return texts;
+}
+
+namespace
+{
+// The first installed family of each list asked for, looked up once.
+QString InstalledFamily(const std::vector<std::string>& families)
+{
+    static std::vector<std::pair<std::vector<std::string>, QString>> known;
+    for (const auto& [list, family] : known)
+        if (list == families)
+            return family;
+    return known.emplace_back(families, FirstInstalledFamily(ToQStringList(families))).second;
+}
+} // namespace
+
+QFont ToQFont(const TFont& font)
+{
+    QFont qtFont;
+    const QString& installed = InstalledFamily(font.Families);
+    if (!installed.isEmpty())
+        qtFont.setFamily(installed);
+    else if (!font.Families.empty())
+        qtFont.setFamilies(ToQStringList(font.Families));
+    if (font.Height > 0)
+        qtFont.setPixelSize(font.Height);
+    qtFont.setBold(font.Bold);
+    if (font.Stretch != 100)
+        qtFont.setStretch(font.Stretch);
+    return qtFont;
+}
+
+TFont FittedFont(const TFont& font, const std::vector<std::string>& captions, int room)
+{
+    if (!InstalledFamily(font.Families).isEmpty())
+        return font;
+    const QFont narrowed = NarrowedToFit(ToQFont(font), ToQStringList(captions), room);
+    TFont fitted = font;
+    if (narrowed.stretch() != QFont::AnyStretch)
+        fitted.Stretch = narrowed.stretch();
+    return fitted;
 }

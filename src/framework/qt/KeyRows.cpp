@@ -1,4 +1,6 @@
-#include "KeyRows.h"
+#include "framework/KeyRows.h"
+
+#include "Native.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -18,15 +20,39 @@ int CentreX(const QWidget* key)
 
 } // namespace
 
-KeyRows::KeyRows(QWidget* window, std::vector<std::vector<QWidget*>> rows)
-    : QObject(window), rows_(std::move(rows))
+// The rows' key presses, watched on each of their widgets.
+class KeyRows::Native : public QObject
 {
-    for (const auto& row : rows_)
-        for (QWidget* key : row)
-            key->installEventFilter(this);
+public:
+    explicit Native(const std::vector<std::vector<TControl*>>& rows)
+    {
+        for (const auto& row : rows) {
+            rows_.emplace_back();
+            for (const TControl* control : row) {
+                QWidget* key = WidgetOf(*control);
+                rows_.back().push_back(key);
+                key->installEventFilter(this);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* Along(std::size_t row, std::size_t key, int step) const;
+    QWidget* Across(std::size_t row, std::size_t key, int step) const;
+
+    std::vector<std::vector<QWidget*>> rows_;
+};
+
+KeyRows::KeyRows(std::vector<std::vector<TControl*>> rows) : native_(std::make_unique<Native>(rows))
+{
 }
 
-bool KeyRows::eventFilter(QObject* watched, QEvent* event)
+KeyRows::~KeyRows() = default;
+
+bool KeyRows::Native::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -63,7 +89,7 @@ bool KeyRows::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The next key that can take the focus, `step` at a time along the row.
-QWidget* KeyRows::Along(std::size_t row, std::size_t key, int step) const
+QWidget* KeyRows::Native::Along(std::size_t row, std::size_t key, int step) const
 {
     for (auto at = static_cast<std::ptrdiff_t>(key) + step;
          at >= 0 && at < static_cast<std::ptrdiff_t>(rows_[row].size()); at += step)
@@ -74,7 +100,7 @@ QWidget* KeyRows::Along(std::size_t row, std::size_t key, int step) const
 
 // The key of the next row, `step` rows at a time, nearest across to the given one
 // and able to take the focus; on a tie the one on the left.
-QWidget* KeyRows::Across(std::size_t row, std::size_t key, int step) const
+QWidget* KeyRows::Native::Across(std::size_t row, std::size_t key, int step) const
 {
     const int from = CentreX(rows_[row][key]);
     for (auto at = static_cast<std::ptrdiff_t>(row) + step;

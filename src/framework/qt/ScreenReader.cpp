@@ -1,5 +1,6 @@
 #include "ScreenReader.h"
 
+#include "Native.h"
 #include "ScreenReaderNote.h"
 
 #include <QAccessibleWidget>
@@ -176,4 +177,19 @@ void ScreenReader::Reintroduce(QWidget* widget)
         return;
     if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+void ScreenReader::Announce(TForm& form, const std::string& text)
+{
+    Announce(WindowOf(form), ToQString(text));
+}
+
+void ScreenReader::Guide(TControl& control)
+{
+    Guide(WidgetOf(control));
+}
+
+void ScreenReader::ReadWhole(TEdit& box, const std::string& whenEmpty)
+{
+    ReadWhole(BoxOf(box), ToQString(whenEmpty));
 }

@@ -1,6 +1,6 @@
 #include "TApplication.h"
 
-#include "TForm.h"
+#include "Native.h"
 #include "game/Exception.h"
 
 #include <QDir>
@@ -13,8 +13,12 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv)
-    : qtApplication_(argc, argv), title_(ApplicationTitle(QCoreApplication::applicationFilePath()))
+TApplication::Native::Native(int& argc, char** argv)
+    : qtApplication(argc, argv), title(ApplicationTitle(QCoreApplication::applicationFilePath()))
+{
+}
+
+TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<Native>(argc, argv))
 {
     QApplication::setWindowIcon(ProgramIcon());
     // Docks match the window to its menu entry by this name.
@@ -22,8 +26,8 @@ TApplication::TApplication(int& argc, char** argv)
     // Qt's own texts (the error box's button, a box's context menu) in the user's
     // language, as the desktop's controls speak it. Without a translation they stay
     // in English; the game's own texts are Russian either way.
-    if (LoadQtTexts(qtTexts_, QLocale()))
-        QCoreApplication::installTranslator(&qtTexts_);
+    if (LoadQtTexts(native_->qtTexts, QLocale()))
+        QCoreApplication::installTranslator(&native_->qtTexts);
     Application = this;
 }
 
@@ -36,7 +40,7 @@ TApplication::~TApplication()
 void TApplication::Run()
 {
     if (mainForm_)
-        mainForm_->show();
+        mainForm_->NativeForm().show();
     QApplication::exec();
 }
 
@@ -44,9 +48,14 @@ void TApplication::ShowException(const std::exception& error) const
 {
     const auto* own = dynamic_cast<const Exception*>(&error);
     const QString message = QString::fromStdString(own ? own->Message() : error.what());
-    QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(message), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, native_->title, ErrorBoxText(message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+}
+
+std::string TApplication::Title() const
+{
+    return native_->title.toStdString();
 }
 
 bool LoadQtTexts(QTranslator& translator, const QLocale& locale)

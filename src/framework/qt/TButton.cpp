@@ -1,26 +1,29 @@
-#include "TButton.h"
+#include "Native.h"
 
-#include "TApplication.h"
+#include "framework/TApplication.h"
 
 #include <QStyle>
 
-TButton::TButton(QWidget* parent, const QString& name, QRect bounds, const QString& caption)
-    : TControl(Place(new QPushButton(caption, parent), name, bounds))
+TButton::TButton(TForm& form, const std::string& name, TRect bounds, const std::string& caption)
+    : TControl(std::make_unique<Native>(form, new QPushButton(ToQString(caption), ClientOf(form)),
+                                        name, bounds))
 {
     // Enter, like Space, presses the focused button.
-    Button()->setAutoDefault(true);
+    ButtonOf(*this)->setAutoDefault(true);
 }
 
 void TButton::SetOnClick(std::function<void()> handler)
 {
-    QObject::connect(Button(), &QPushButton::clicked, Button(),
+    QPushButton* button = ButtonOf(*this);
+    QObject::connect(button, &QPushButton::clicked, button,
                      [handler = std::move(handler)] { RunHandler(handler); });
 }
 
 int TButton::CaptionRoom() const
 {
-    const QStyle* style = Button()->style();
-    const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, Button()) +
-                        style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Button());
-    return Bounds().width() - 2 * margins;
+    const QPushButton* button = ButtonOf(*this);
+    const QStyle* style = button->style();
+    const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                        style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    return Bounds().Width - 2 * margins;
 }

@@ -1,40 +1,75 @@
-#include "TControl.h"
-
+#include "Native.h"
 #include "ScreenReader.h"
-#include "TForm.h"
+
+TControl::Native::Native(TForm& owner, QWidget* control, const std::string& name, TRect bounds)
+    : widget(control), form(owner.NativeForm())
+{
+    widget->setObjectName(ToQString(name));
+    form.Design().Place(widget, ToQRect(bounds));
+}
+
+TControl::TControl(std::unique_ptr<Native> native) : native_(std::move(native)) {}
+TControl::TControl(TControl&&) noexcept = default;
+TControl& TControl::operator=(TControl&&) noexcept = default;
+TControl::~TControl() = default;
+
+void TControl::SetEnabled(bool enabled)
+{
+    native_->widget->setEnabled(enabled);
+}
+
+bool TControl::Enabled() const
+{
+    return native_->widget->isEnabled();
+}
 
 void TControl::SetVisible(bool visible)
 {
-    if (visible && widget_->isHidden())
-        ScreenReader::Reintroduce(widget_);
-    widget_->setVisible(visible);
+    QWidget* widget = native_->widget;
+    if (visible && widget->isHidden())
+        ScreenReader::Reintroduce(widget);
+    widget->setVisible(visible);
 }
 
-void TControl::SetBounds(QRect bounds)
+bool TControl::Visible() const
 {
-    if (TForm* form = TForm::Of(widget_))
-        form->Place(widget_, bounds);
-    else
-        widget_->setGeometry(bounds);
+    return !native_->widget->isHidden();
 }
 
-void TControl::SetFont(const QFont& font)
+void TControl::SetBounds(TRect bounds)
 {
-    if (TForm* form = TForm::Of(widget_))
-        form->SetFont(widget_, font);
-    else
-        widget_->setFont(font);
+    native_->form.Design().Place(native_->widget, ToQRect(bounds));
 }
 
-QRect TControl::Bounds() const
+TRect TControl::Bounds() const
 {
-    const TForm* form = TForm::Of(widget_);
-    return form ? form->DesignBounds(widget_) : widget_->geometry();
+    return ToTRect(native_->form.Design().DesignBounds(native_->widget));
 }
 
-QWidget* TControl::Place(QWidget* widget, const QString& name, QRect bounds)
+void TControl::SetFont(const TFont& font)
 {
-    widget->setObjectName(name);
-    TControl(widget).SetBounds(bounds);
-    return widget;
+    native_->form.Design().SetFont(native_->widget, ToQFont(font));
+}
+
+void TControl::SetTextColor(TColor color)
+{
+    QWidget* widget = native_->widget;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    widget->setPalette(palette);
+}
+
+void TControl::SetAccessibleName(const std::string& name)
+{
+    native_->widget->setAccessibleName(ToQString(name));
+}
+
+void TControl::SetFocus()
+{
+    native_->widget->setFocus();
+}
+
+bool TControl::Focused() const
+{
+    return native_->widget->hasFocus();
 }

@@ -1,8 +1,9 @@
-#include "TEdit.h"
-
+#include "Native.h"
 #include "Win1251.h"
 
 #include <QFocusEvent>
+
+#include <optional>
 
 namespace
 {
@@ -16,6 +17,8 @@ class ReadOnlyLineEdit : public QLineEdit
 public:
     using QLineEdit::QLineEdit;
 
+    std::optional<TFont> textFont; // until the box takes it
+
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
@@ -23,38 +26,49 @@ protected:
         QLineEdit::focusInEvent(&withoutSelecting);
     }
 };
+
+ReadOnlyLineEdit* LineEditOf(const TEdit& edit)
+{
+    return static_cast<ReadOnlyLineEdit*>(BoxOf(edit));
+}
+
+void TakeTextFont(TEdit& edit)
+{
+    ReadOnlyLineEdit* box = LineEditOf(edit);
+    if (!box->textFont)
+        return;
+    edit.SetFont(*box->textFont);
+    box->textFont.reset();
+}
 } // namespace
 
-TEdit::TEdit(QWidget* parent, const QString& name, QRect bounds)
-    : TControl(Place(new ReadOnlyLineEdit(parent), name, bounds))
+TEdit::TEdit(TForm& form, const std::string& name, TRect bounds)
+    : TControl(std::make_unique<Native>(form, new ReadOnlyLineEdit(ClientOf(form)), name, bounds))
 {
-    Box()->setReadOnly(true);
+    BoxOf(*this)->setReadOnly(true);
 }
 
 void TEdit::SetText(const std::string& win1251)
 {
     const QString text = FromWin1251(win1251);
     if (!text.isEmpty())
-        TakeTextFont(); // before the text, so that it is laid out once
-    Box()->setText(text);
-}
-
-void TEdit::SetTextFont(const QFont& font)
-{
-    textFont_ = font;
-    if (!Box()->text().isEmpty())
-        TakeTextFont();
-}
-
-void TEdit::TakeTextFont()
-{
-    if (!textFont_)
-        return;
-    SetFont(*textFont_);
-    textFont_.reset();
+        TakeTextFont(*this); // before the text, so that it is laid out once
+    BoxOf(*this)->setText(text);
 }
 
 std::string TEdit::Text() const
 {
-    return ToWin1251(Box()->text());
+    return ToWin1251(BoxOf(*this)->text());
+}
+
+void TEdit::SetTextFont(const TFont& font)
+{
+    LineEditOf(*this)->textFont = font;
+    if (!BoxOf(*this)->text().isEmpty())
+        TakeTextFont(*this);
+}
+
+void TEdit::SetAlignment(TAlignment alignment)
+{
+    BoxOf(*this)->setAlignment(ToQtAlignment(alignment));
 }

@@ -1,11 +1,10 @@
-#include "TForm.h"
-
+#include "ClassicPalette.h"
+#include "Native.h"
 #include "ScrollView.h"
 #include "WindowFit.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -48,20 +47,21 @@ const QScreen* ScreenAt(QPoint place)
 }
 } // namespace
 
-TForm::TForm(const QString& name, const QString& caption, QRect outerBounds, const QFont& font)
+TForm::Native::Native(const QString& name, const QString& caption, QRect outerBounds,
+                      const QFont& font)
     : outerBounds_(outerBounds), designFont_(font), client_(new QWidget),
       scroller_(new ScrollView(client_, this))
 {
     // The scale is chosen before any control exists, so that each is made at it, and
     // checked again once the window manager tells the frame.
     const WindowFit fit = FitOnScreen(ScreenAt(outerBounds.topLeft()), outerBounds, QSize());
-    scale_ = fit.scale;
+    design_.SetScale(fit.scale);
     setObjectName(name);
     setWindowTitle(caption);
     // Before any control exists, so that each starts in it and none, the menu bar for
     // one, is laid out first in another font and then again.
-    MakeProgramFont(Scaled(font));
-    QMainWindow::setFont(Scaled(font));
+    MakeProgramFont(design_.Scaled(font));
+    QMainWindow::setFont(design_.Scaled(font));
     // The classic colours rather than the desktop's: the design's dark text and
     // navy must stay readable on a dark theme too.
     setPalette(ClassicPalette());
@@ -77,62 +77,36 @@ TForm::TForm(const QString& name, const QString& caption, QRect outerBounds, con
     resize(fit.outer.size());
 }
 
-void TForm::SetClientExtent(QSize extent)
+void TForm::Native::SetTabOrder(const std::vector<const TControl*>& order)
 {
-    designExtent_ = QSizeF(extent) / scale_;
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(WidgetOf(*order[i - 1]), WidgetOf(*order[i]));
+}
+
+// What the form ever shows, memos aside: its controls as they stand now.
+void TForm::Native::FitClientExtent()
+{
+    QRect shown;
+    for (QWidget* widget : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!dynamic_cast<MemoWidget*>(widget))
+            shown = shown.united(widget->geometry());
+    const QSize extent(shown.right() + 1, shown.bottom() + 1);
+    designExtent_ = QSizeF(extent) / design_.Scale();
     scroller_->SetExtent(extent);
 }
 
-TForm* TForm::Of(const QWidget* widget)
+// Every control again at the new scale, from its design, and the reach of the scroll
+// bars.
+void TForm::Native::ApplyScale(double scale)
 {
-    return dynamic_cast<TForm*>(widget->window());
+    design_.SetScale(scale);
+    MakeProgramFont(design_.Scaled(designFont_));
+    QMainWindow::setFont(design_.Scaled(designFont_));
+    design_.Reapply();
+    scroller_->SetExtent((designExtent_ * scale).toSize());
 }
 
-void TForm::Place(QWidget* control, QRect designBounds)
-{
-    designed_[control].bounds = designBounds;
-    control->setGeometry(::Scaled(designBounds, scale_));
-}
-
-void TForm::SetFont(QWidget* control, const QFont& designFont)
-{
-    designed_[control].font = designFont;
-    control->setFont(Scaled(designFont));
-}
-
-QRect TForm::DesignBounds(const QWidget* control) const
-{
-    return designed_.value(control).bounds;
-}
-
-QFont TForm::Scaled(const QFont& designFont) const
-{
-    // Rounded down, so that no caption outgrows its room, which is rounded.
-    QFont font = designFont;
-    if (scale_ != 1 && font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, int(font.pixelSize() * scale_)));
-    return font;
-}
-
-// Every control again at the new scale, from its design: bounds, fonts, the labels
-// fitted to their captions, and the reach of the scroll bars.
-void TForm::ApplyScale(double scale)
-{
-    scale_ = scale;
-    MakeProgramFont(Scaled(designFont_));
-    QMainWindow::setFont(Scaled(designFont_));
-    for (auto placed = designed_.cbegin(); placed != designed_.cend(); ++placed) {
-        QWidget* control = const_cast<QWidget*>(placed.key());
-        if (placed->font)
-            control->setFont(Scaled(*placed->font));
-        control->setGeometry(::Scaled(placed->bounds, scale_));
-        if (auto* label = qobject_cast<QLabel*>(control))
-            label->adjustSize();
-    }
-    scroller_->SetExtent((designExtent_ * scale_).toSize());
-}
-
-bool TForm::event(QEvent* event)
+bool TForm::Native::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
     switch (event->type()) {
@@ -155,7 +129,7 @@ bool TForm::event(QEvent* event)
 // in parts, the title bar before the borders (Wine at 150 %): a frame that grows
 // is fitted again. A frame that only shrinks, as a maximised window's, changes
 // nothing: the size is then the player's.
-void TForm::FitFrame()
+void TForm::Native::FitFrame()
 {
     if (!isVisible())
         return;
@@ -164,34 +138,38 @@ void TForm::FitFrame()
         return;
     fittedFrame_ = fittedFrame_.expandedTo(frame);
     const WindowFit fit = FitOnScreen(screen(), outerBounds_, frame);
-    if (fit.scale != scale_)
+    if (fit.scale != design_.Scale())
         ApplyScale(fit.scale);
     if (fit.outer.topLeft() != frameGeometry().topLeft())
         move(fit.outer.topLeft());
     resize(fit.outer.size() - frame);
 }
 
-QPalette ClassicPalette()
+TForm::TForm(const std::string& name, const std::string& caption, TRect outerBounds,
+             const TFont& font)
+    : native_(std::make_unique<Native>(ToQString(name), ToQString(caption), ToQRect(outerBounds),
+                                       ToQFont(font)))
 {
-    const QColor face(212, 208, 200); // the classic grey of frames, buttons and forms
-    const QColor black(Qt::black);
-    const QColor white(Qt::white);
-    const QColor navy(0, 0, 128);
-    const QColor grey(128, 128, 128);
-    QPalette palette(black, face, white, grey, QColor(160, 160, 160), black, white, white, face);
-    palette.setColor(QPalette::Highlight, navy);
-    palette.setColor(QPalette::HighlightedText, white);
-    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
-    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
-    palette.setColor(QPalette::ToolTipText, black);
-    palette.setColor(QPalette::PlaceholderText, grey);
-    palette.setColor(QPalette::Link, navy);
-    palette.setColor(QPalette::LinkVisited, QColor(128, 0, 128));
-    palette.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
-    // Dimmed but still readable: a disabled letter must still be made out.
-    const QColor dimmed(84, 84, 84);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, dimmed);
-    palette.setColor(QPalette::Disabled, QPalette::Base, face);
-    return palette;
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetTabOrder(const std::vector<const TControl*>& order)
+{
+    native_->SetTabOrder(order);
+}
+
+void TForm::FitClientExtent()
+{
+    native_->FitClientExtent();
+}
+
+void TForm::Close()
+{
+    native_->close();
+}
+
+double TForm::Scale() const
+{
+    return native_->Design().Scale();
 }

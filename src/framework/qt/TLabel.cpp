@@ -1,20 +1,24 @@
-#include "TLabel.h"
+#include "Native.h"
 
-#include "Win1251.h"
-
-TLabel::TLabel(QWidget* parent, const QString& name, QRect bounds, const QString& caption)
-    : TControl(Place(new QLabel(caption, parent), name, bounds))
+TLabel::TLabel(TForm& form, const std::string& name, TRect bounds, const std::string& caption)
+    : TControl(std::make_unique<Native>(form, new QLabel(ToQString(caption), ClientOf(form)), name,
+                                        bounds))
 {
-    Label()->setTextFormat(Qt::PlainText);
+    LabelOf(*this)->setTextFormat(Qt::PlainText);
 }
 
-void TLabel::SetCaption(const std::string& win1251)
+void TLabel::SetCaption(const std::string& caption)
 {
-    Label()->setText(FromWin1251(win1251));
+    LabelOf(*this)->setText(ToQString(caption));
     FitToCaption();
 }
 
 std::string TLabel::Caption() const
 {
-    return ToWin1251(Label()->text());
+    return LabelOf(*this)->text().toStdString();
+}
+
+void TLabel::FitToCaption()
+{
+    LabelOf(*this)->adjustSize();
 }

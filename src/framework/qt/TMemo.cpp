@@ -1,7 +1,10 @@
-#include "TMemo.h"
+#include "Native.h"
 
-TMemo::TMemo(QWidget* parent, const QString& name, QRect bounds, LineStore initialLines)
-    : TControl(Place(new QWidget(parent), name, bounds)), Lines(std::move(initialLines))
+#include "framework/TMemo.h"
+
+TMemo::TMemo(TForm& form, const std::string& name, TRect bounds, LineStore initialLines)
+    : TControl(std::make_unique<Native>(form, new MemoWidget(ClientOf(form)), name, bounds)),
+      Lines(std::move(initialLines))
 {
-    Widget()->setFocusPolicy(Qt::StrongFocus); // a tab stop, as every edit box is
+    WidgetOf(*this)->setFocusPolicy(Qt::StrongFocus); // a tab stop, as every edit box is
 }

@@ -1,22 +1,31 @@
-#include "TMenuItem.h"
+#include "Native.h"
 
-#include "TApplication.h"
+#include "framework/TApplication.h"
 
-TMenuItem::TMenuItem(QMenuBar* bar, const QString& name, const QString& caption)
-    : menu_(bar->addMenu(caption)), action_(menu_->menuAction())
+#include <QMenuBar>
+
+TMenuItem::TMenuItem(TForm& form, const std::string& name, const std::string& caption)
+    : native_(std::make_unique<Native>())
 {
-    menu_->setObjectName(name);
-    action_->setObjectName(name);
+    native_->menu = WindowOf(form)->menuBar()->addMenu(ToQString(caption));
+    native_->action = native_->menu->menuAction();
+    native_->menu->setObjectName(ToQString(name));
+    native_->action->setObjectName(ToQString(name));
 }
 
-TMenuItem::TMenuItem(TMenuItem& dropDown, const QString& name, const QString& caption)
-    : action_(dropDown.menu_->addAction(caption))
+TMenuItem::TMenuItem(TMenuItem& dropDown, const std::string& name, const std::string& caption)
+    : native_(std::make_unique<Native>())
 {
-    action_->setObjectName(name);
+    native_->action = dropDown.native_->menu->addAction(ToQString(caption));
+    native_->action->setObjectName(ToQString(name));
 }
+
+TMenuItem::TMenuItem(TMenuItem&&) noexcept = default;
+TMenuItem::~TMenuItem() = default;
 
 void TMenuItem::SetOnClick(std::function<void()> handler)
 {
-    QObject::connect(action_, &QAction::triggered, action_,
+    QAction* action = native_->action;
+    QObject::connect(action, &QAction::triggered, action,
                      [handler = std::move(handler)] { RunHandler(handler); });
 }

@@ -1,33 +1,44 @@
-#include "TTimer.h"
+#include "Native.h"
 
-#include "TApplication.h"
+#include "framework/TApplication.h"
 #include "game/Exception.h"
 
-TTimer::TTimer(QObject* parent, const QString& name, std::chrono::milliseconds interval)
-    : timer_(new QTimer(parent))
+TTimer::TTimer(const std::string& name, std::chrono::milliseconds interval)
+    : native_(std::make_unique<Native>())
 {
-    timer_->setObjectName(name);
-    timer_->setInterval(interval);
+    QTimer& timer = native_->timer;
+    timer.setObjectName(ToQString(name));
+    timer.setInterval(interval);
     // A coarse timer may fire up to 5% early; the tick must never come sooner
     // than its interval.
-    timer_->setTimerType(Qt::PreciseTimer);
+    timer.setTimerType(Qt::PreciseTimer);
+}
+
+TTimer::TTimer(TTimer&&) noexcept = default;
+TTimer::~TTimer() = default;
+
+bool TTimer::Enabled() const
+{
+    return native_->timer.isActive();
 }
 
 void TTimer::SetEnabled(bool enabled)
 {
+    QTimer& timer = native_->timer;
     if (enabled == Enabled())
         return;
     if (!enabled) {
-        timer_->stop();
+        timer.stop();
         return;
     }
-    timer_->start();
-    if (!timer_->isActive())
+    timer.start();
+    if (!timer.isActive())
         throw EOutOfResources("Not enough timers available");
 }
 
 void TTimer::SetOnTimer(std::function<void()> handler)
 {
-    QObject::connect(timer_, &QTimer::timeout, timer_,
+    QTimer* timer = &native_->timer;
+    QObject::connect(timer, &QTimer::timeout, timer,
                      [handler = std::move(handler)] { RunHandler(handler); });
 }
