@@ -383,14 +383,27 @@ describe('the page in one file, opened from disk', () => {
         await page.close();
     });
 
-    test('a teacher\'s page from six words plays the teacher\'s words of 7 letters', {skip: !listsTool}, async () => {
+    test('a teacher\'s page from six words plays the teacher\'s words of 7 letters', async () => {
         const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'bukvolaz-teacher-'));
         fs.writeFileSync(path.join(folder, 'words.txt'), 'кошка\nсобака\nшкола\nучитель\nтетрадь\nкарандаш\n');
         const pageFile = path.join(folder, 'класс.html');
         execFileSync(listsTool, ['page', path.join(folder, 'words.txt'), pageFile]);
         const page = await open(browser, 'file://' + pageFile);
-        const seven = await page.evaluate(() => new TextDecoder('windows-1251').decode(Module.FS.readFile('7.txt')));
-        assert.deepEqual(seven.split(/\r?\n/).filter(line => line && line !== '.').sort(), ['ТЕТРАДЬ', 'УЧИТЕЛЬ']);
+        await listen(page);
+        // Every letter pressed opens every row; the seventh row's word is then in its cells.
+        const pressAll = () => page.evaluate(() => {
+            for (let i = 1; i <= 32; ++i) document.getElementById('Button' + i).click();
+        });
+        for (let row = 12; row >= 7; --row) {
+            assert.equal(await noteAfter(page, () => page.click('#Start')), `Загадано слово из ${row} букв.`);
+            await noteAfter(page, pressAll);
+        }
+        const seven = await page.evaluate(first => {
+            let word = '';
+            for (let i = 0; i < 7; ++i) word += document.getElementById('Edit' + (first + i)).value;
+            return word;
+        }, firstCell(7));
+        assert.ok(['ТЕТРАДЬ', 'УЧИТЕЛЬ'].includes(seven), seven);
         await page.close();
     });
 });
