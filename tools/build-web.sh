@@ -5,6 +5,7 @@
 #   bukvolaz-<version>.html     one self-contained file, lists inside, that plays opened
 #                               straight from disk, offline.
 # Every time in them is SOURCE_DATE_EPOCH's (the last commit's when unset).
+# With --template <file>, writes only the page template that the list tool fills, to <file>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh emscripten nodejs zip
@@ -16,6 +17,10 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build "$build" -j "$(nproc)"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+if [ "${1:-}" = --template ]; then
+    cp "$build/app/web/bukvolaz-page-template.html" "$2"
+    exit 0
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
