@@ -11,7 +11,8 @@ namespace
 {
 // The page's place for its lists: one JSON object of each list's bytes in base64 by the
 // list's name, read by the page before the game starts. The template holds it empty.
-constexpr std::string_view EmptyLists = R"(<script type="application/json" id="bukvolaz-lists">{}</script>)";
+constexpr std::string_view EmptyLists =
+    R"(<script type="application/json" id="bukvolaz-lists">{}</script>)";
 constexpr std::string_view ListsOpen = R"(<script type="application/json" id="bukvolaz-lists">)";
 } // namespace
 
@@ -24,9 +25,10 @@ std::string RenderPage(std::string_view pageTemplate, const GameLists& lists)
     std::string json = "{";
     for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
         const std::string list = RenderList(lists[rowLength - MinRowLength].Words);
-        json += (rowLength == MinRowLength ? "\"" : ",\"") + WordListName(rowLength) + "\":\"" +
-                QByteArray(list.data(), static_cast<qsizetype>(list.size())).toBase64().toStdString() +
-                "\"";
+        json +=
+            (rowLength == MinRowLength ? "\"" : ",\"") + WordListName(rowLength) + "\":\"" +
+            QByteArray(list.data(), static_cast<qsizetype>(list.size())).toBase64().toStdString() +
+            "\"";
     }
     json += "}";
     return std::string(pageTemplate.substr(0, at)) + std::string(ListsOpen) + json + "</script>" +

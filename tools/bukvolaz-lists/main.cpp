@@ -195,9 +195,8 @@ int main(int argc, char* argv[])
             return Usage("--force бывает только у команды build");
         if (paths.size() != 2)
             return Usage("page ждёт источник и файл страницы");
-        return RunPage(PathFromArgument(paths[0]), PathFromArgument(paths[1]),
-                       BundledListsFolder(), std::cout, std::cerr);
+        return RunPage(PathFromArgument(paths[0]), PathFromArgument(paths[1]), BundledListsFolder(),
+                       std::cout, std::cerr);
     }
-    return Usage("неизвестная команда " + std::string(command) +
-                 ": бывают check, build и page");
+    return Usage("неизвестная команда " + std::string(command) + ": бывают check, build и page");
 }

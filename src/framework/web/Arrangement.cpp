@@ -102,6 +102,15 @@ Arrangement::Drawn Arrangement::Arrange(const Design& design, TSize viewport)
             left += units(key) * pitch;
         }
     }
+    // The controls above stand in the middle of the room the keyboard leaves them.
+    const int acrossSlack = std::max(0, place(viewport.Width) - upperExtent.Width) / 2;
+    const int downSlack =
+        std::max(0, place(viewport.Height - keyboardHeight) - upperExtent.Height) / 2;
+    for (std::size_t i = 0; i < design.controls.size(); ++i)
+        if (!isKey[i]) {
+            drawn.controls[i].Left += acrossSlack;
+            drawn.controls[i].Top += downSlack;
+        }
     drawn.scale = scale;
     drawn.extent = {place(viewport.Width), place(viewport.Height)};
     drawn.keyFont = size(NarrowCaption);
