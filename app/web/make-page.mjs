@@ -10,6 +10,8 @@ import path from 'node:path';
 const [mode, input, material, out] = process.argv.slice(2);
 const page = fs.readFileSync(input, 'utf8');
 const program = '<script src="bukvolaz.js"></script>';
+// The one file holds its code: nothing to fetch ahead.
+const preload = '<link rel="preload" href="bukvolaz.wasm" as="fetch" type="application/wasm" crossorigin>\n';
 const lists = '<script type="application/json" id="bukvolaz-lists">{}</script>';
 
 function replaceOnce(text, marker, by) {
@@ -24,7 +26,7 @@ if (mode === 'template') {
     const code = fs.readFileSync(material, 'utf8');
     if (code.includes('</script'))
         throw new Error(`${material} holds "</script", which would end its script early`);
-    made = replaceOnce(page, program, `<script>\n${code}\n</script>`);
+    made = replaceOnce(replaceOnce(page, preload, ''), program, `<script>\n${code}\n</script>`);
 } else if (mode === 'fill') {
     const inside = {};
     for (let row = 3; row <= 12; ++row) {

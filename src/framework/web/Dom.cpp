@@ -149,8 +149,9 @@ EM_JS(void, bk_set_when_empty, (int element, const char* text), {
     Module.bukvolaz.describeEmpty(box);
 });
 
+// Every control is on screen, so none needs scrolling to; and the page is not laid out for it.
 EM_JS(void, bk_focus, (int element), {
-    Module.bukvolaz.elements[element].focus();
+    Module.bukvolaz.elements[element].focus({preventScroll: true});
 });
 
 EM_JS(bool, bk_focused, (int element), {
@@ -197,8 +198,9 @@ EM_JS(void, bk_close_form, (int form), {
 
 EM_JS(int, bk_viewport_width, (), { return document.documentElement.clientWidth; });
 EM_JS(int, bk_viewport_height, (), { return document.documentElement.clientHeight; });
+// The page's style gives the menu bar's height, so that it is known before the form is laid out.
 EM_JS(int, bk_menu_bar_height, (int form), {
-    return Math.ceil(Module.bukvolaz.elements[form].bukvolazMenuBar.getBoundingClientRect().height);
+    return parseInt(getComputedStyle(document.documentElement).getPropertyValue('--menu-bar'), 10) || 0;
 });
 
 EM_JS(void, bk_show_error_box, (const char* caption, const char* message), {

@@ -54,9 +54,10 @@ void TForm::Native::Arrange()
 
 void TForm::Native::Show()
 {
+    // Drawn while still off the page, and then put on it: the page lays it out once.
     shown = true;
-    Dom::ShowForm(element);
     Arrange();
+    Dom::ShowForm(element);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
                                    [](int, const EmscriptenUiEvent*, void* form) {
                                        static_cast<TForm::Native*>(form)->Arrange();
