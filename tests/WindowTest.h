@@ -1,30 +1,17 @@
 #pragma once
 
-// What the window tests share: a real application object, word lists in a
-// temporary folder made current, and a watcher that reads and closes the modal
-// error box that a failing handler raises.
+// What the window tests share beyond the framework's: word lists in a temporary
+// folder made current, and a whole game played on them.
 
+#include "FrameworkTest.h"
 #include "Unit1.h"
 #include "framework/qt/FontFit.h"
-#include "framework/qt/Native.h"
-#include "framework/qt/TApplication.h"
 #include "framework/qt/Win1251.h"
 #include "framework/qt/WindowFit.h"
 
-#include <QMessageBox>
 #include <QtTest>
 
 #include <functional>
-
-// Like QTEST_MAIN, but with the game's application object, which the window needs.
-#define BUKVOLAZ_WINDOW_TEST_MAIN(TestClass)                                                       \
-    int main(int argc, char** argv)                                                                \
-    {                                                                                              \
-        TApplication application(argc, argv);                                                      \
-        TestClass test;                                                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }
 
 // A folder of word lists that is the current folder while the object lives.
 class ListFolder
@@ -46,36 +33,6 @@ public:
 private:
     QTemporaryDir folder_;
     QString previous_;
-};
-
-// Records every error box that comes up while it lives, pressing OK on each.
-class ErrorBoxWatcher
-{
-public:
-    struct Box {
-        QString caption;
-        QString text;
-        QMessageBox::Icon icon;
-        QMessageBox::StandardButtons buttons;
-    };
-
-    ErrorBoxWatcher()
-    {
-        poll_.setInterval(5);
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
-            box->button(QMessageBox::Ok)->click();
-        });
-        poll_.start();
-    }
-
-    std::vector<Box> boxes;
-
-private:
-    QTimer poll_;
 };
 
 // Whatever the font: no caption runs under its neighbour or past its room. The

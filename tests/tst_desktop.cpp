@@ -294,5 +294,5 @@ void TestDesktop::listToolOpensItsWindowWithTheFileGiven()
                               QString("кошка\nсобака\nшкола\nучитель\nтетрадь\nкарандаш\n"), 5000);
 }
 
-BUKVOLAZ_WINDOW_TEST_MAIN(TestDesktop)
+BUKVOLAZ_APPLICATION_TEST_MAIN(TestDesktop)
 #include "tst_desktop.moc"

@@ -417,7 +417,7 @@ void TestPlay::boxesReadWholeToAScreenReader()
     QCOMPARE(text->text(0, text->characterCount()), spoken);
     int start = -1, end = -1;
     text->attributes(0, &start, &end);
-    QCOMPARE(QPair(start, end), QPair(0, int(spoken.size())));
+    QCOMPARE(std::pair(start, end), std::pair(0, int(spoken.size())));
     QVERIFY(reader->state().readOnly);
 }
 
@@ -505,5 +505,5 @@ void TestPlay::notesOfOneMomentAreSpokenAsOne()
     QCOMPARE(heard.focusAtLastNote == WidgetOf(form_->Start), upHasTheFocus);
 }
 
-BUKVOLAZ_WINDOW_TEST_MAIN(TestPlay)
+BUKVOLAZ_APPLICATION_TEST_MAIN(TestPlay)
 #include "tst_play.moc"

@@ -30,10 +30,6 @@ private slots:
     void fontsFollowTheDesign();
     void menusAndMessageBoxesKeepTheDesktopsFont();
     void captionsKeepTheirRoom();
-    void wideFontIsNarrowedToFitAtItsHeight_data();
-    void wideFontIsNarrowedToFitAtItsHeight();
-    void firstInstalledFamilyIsFound_data();
-    void firstInstalledFamilyIsFound();
     void textsStayReadableOnAnyDesktop_data();
     void textsStayReadableOnAnyDesktop();
     void qtTextsComeInTheLocalesLanguage_data();
@@ -42,17 +38,10 @@ private slots:
     void menuOffersNewGameAndExit();
     void tabVisitsTheControlsInDesignOrder();
     void tabSkipsDisabledLettersAndTheHiddenMemo();
-    void arrowsMoveOverTheKeyboardAsItLies_data();
-    void arrowsMoveOverTheKeyboardAsItLies();
+    void arrowsMoveOverTheWindowsKeyboard();
     void controlsCarryAccessibleNames();
     void shrinkingTheWindowBringsScrollBarsAndMovesNothing();
 
-    void errorBoxAddsAFullStopByTheRule_data();
-    void errorBoxAddsAFullStopByTheRule();
-    void titleComesFromTheExecutableName_data();
-    void titleComesFromTheExecutableName();
-    void failingHandlerShowsTheBoxAndPlayGoesOn();
-    void armingAnArmedTimerDoesNotRestartIt();
     void exitAndCloseBoxEndTheEventLoop_data();
     void exitAndCloseBoxEndTheEventLoop();
     void formThatFailsToBuildLeavesNoWindow();
@@ -239,57 +228,6 @@ void TestWindow::captionsKeepTheirRoom()
     VerifyCaptionsKeepTheirRoom(*form_);
 }
 
-void TestWindow::wideFontIsNarrowedToFitAtItsHeight_data()
-{
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("width");
-    QTest::newRow("fits already") << 16 << true << "Общее" << 189;
-    QTest::newRow("attempts label") << 16 << true << "Общее число попыток" << 189;
-    QTest::newRow("congratulation") << 27 << true << "Поздравляем! Ваш результат:" << 422;
-    QTest::newRow("a key's letter") << 11 << false << "Щ" << 9;
-    QTest::newRow("a third narrower") << 27 << true << "Поздравляем! Ваш результат:" << 320;
-}
-
-// DejaVu Sans is wider than the design's font: it has to be narrowed to fit.
-void TestWindow::wideFontIsNarrowedToFitAtItsHeight()
-{
-    QFETCH(int, pixels);
-    QFETCH(bool, bold);
-    QFETCH(QString, text);
-    QFETCH(int, width);
-    QFont wide("DejaVu Sans");
-    wide.setPixelSize(pixels);
-    wide.setBold(bold);
-    QCOMPARE(QFontInfo(wide).family(), QString("DejaVu Sans"));
-    const bool fits = TextWidth(wide, text) <= width;
-
-    const QFont fitted = NarrowedToFit(wide, {"А", text}, width);
-    QVERIFY2(TextWidth(fitted, text) <= width,
-             qPrintable(QString("%1 px").arg(TextWidth(fitted, text))));
-    QCOMPARE(fitted.pixelSize(), pixels);
-    QCOMPARE(fitted.bold(), bold);
-    QCOMPARE(fitted == wide, fits);
-}
-
-void TestWindow::firstInstalledFamilyIsFound_data()
-{
-    QTest::addColumn<QStringList>("families");
-    QTest::addColumn<QString>("found");
-    QTest::newRow("the first installed, not the first named")
-        << QStringList{"No Such Family", "DejaVu Sans", "Liberation Sans"} << "DejaVu Sans";
-    QTest::newRow("named in any case") << QStringList{"dejavu sans"} << "dejavu sans";
-    QTest::newRow("none installed") << QStringList{"No Such Family", "Nor This"} << "";
-}
-
-void TestWindow::firstInstalledFamilyIsFound()
-{
-    QFETCH(QStringList, families);
-    QFETCH(QString, found);
-    QCOMPARE(FirstInstalledFamily(families), found);
-}
-
 // Relative luminance and contrast ratio as the WCAG define them.
 static double Luminance(const QColor& colour)
 {
@@ -419,18 +357,37 @@ void TestWindow::menuOffersNewGameAndExit()
     QCOMPARE(items[1], ActionOf(form_->N3));
 }
 
+// The design's tab order, TabOrder 0 to 109: Edit1, the letters with the memo after
+// Button4, the rest of the staircase, "Вверх" and the attempts box.
 void TestWindow::tabVisitsTheControlsInDesignOrder()
 {
-    QStringList expected = {"Edit1"};
-    for (int number = 1; number <= 32; ++number) {
-        expected << QString("Button%1").arg(number);
-        if (number == 4)
-            expected << "Memo1";
-    }
-    for (int number = 2; number <= 75; ++number)
-        expected << QString("Edit%1").arg(number);
-    expected << "Start"
-             << "Edit76";
+    // clang-format off
+    const QStringList expected = {
+        "Edit1",
+        "Button1", "Button2", "Button3", "Button4",
+        "Memo1",
+        "Button5", "Button6", "Button7", "Button8", "Button9", "Button10", "Button11",
+        "Button12", "Button13", "Button14", "Button15", "Button16", "Button17", "Button18",
+        "Button19", "Button20", "Button21", "Button22", "Button23", "Button24", "Button25",
+        "Button26", "Button27", "Button28", "Button29", "Button30", "Button31", "Button32",
+        "Edit2", "Edit3",
+        "Edit4", "Edit5", "Edit6", "Edit7",
+        "Edit8", "Edit9", "Edit10", "Edit11", "Edit12",
+        "Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18",
+        "Edit19", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24", "Edit25",
+        "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33",
+        "Edit34", "Edit35", "Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42",
+        "Edit43", "Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit51",
+        "Edit52",
+        "Edit53", "Edit54", "Edit55", "Edit56", "Edit57", "Edit58", "Edit59", "Edit60", "Edit61",
+        "Edit62", "Edit63",
+        "Edit64", "Edit65", "Edit66", "Edit67", "Edit68", "Edit69", "Edit70", "Edit71", "Edit72",
+        "Edit73", "Edit74", "Edit75",
+        "Start",
+        "Edit76",
+    };
+    // clang-format on
+    QCOMPARE(expected.size(), 110);
 
     QStringList chain;
     QWidget* widget = WidgetOf(form_->Edit(1));
@@ -463,54 +420,19 @@ void TestWindow::tabSkipsDisabledLettersAndTheHiddenMemo()
     QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Button(5)));
 }
 
-void TestWindow::arrowsMoveOverTheKeyboardAsItLies_data()
+// The letters lie in the keyboard's rows, and "Вверх" ends the bottom one.
+void TestWindow::arrowsMoveOverTheWindowsKeyboard()
 {
-    QTest::addColumn<QStringList>("disabled");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("to");
-    const auto keys = [](const QString& letters) { return letters.split("", Qt::SkipEmptyParts); };
-    const int left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up, down = Qt::Key_Down;
-    QTest::newRow("right along a row") << QStringList() << "Й" << right << "Ц";
-    QTest::newRow("left along a row") << QStringList() << "Ц" << left << "Й";
-    QTest::newRow("left end stays") << QStringList() << "Ф" << left << "Ф";
-    QTest::newRow("right end stays") << QStringList() << "Ъ" << right << "Ъ";
-    QTest::newRow("bottom row goes on to Вверх") << QStringList() << "Ю" << right << "Вверх";
-    QTest::newRow("Вверх ends the bottom row") << QStringList() << "Вверх" << right << "Вверх";
-    QTest::newRow("left from Вверх") << QStringList() << "Вверх" << left << "Ю";
-    QTest::newRow("down to the nearest below") << QStringList() << "Й" << down << "Ф";
-    QTest::newRow("down from the top row's end") << QStringList() << "Ъ" << down << "Э";
-    QTest::newRow("up to the nearest above") << QStringList() << "А" << up << "К";
-    QTest::newRow("up from Вверх") << QStringList() << "Вверх" << up << "Э";
-    QTest::newRow("top stays") << QStringList() << "Й" << up << "Й";
-    QTest::newRow("bottom stays") << QStringList() << "Я" << down << "Я";
-    QTest::newRow("right over disabled keys") << keys("ЦУ") << "Й" << right << "К";
-    QTest::newRow("left with only disabled keys stays") << keys("ЯЧ") << "С" << left << "С";
-    QTest::newRow("disabled Вверх is passed") << QStringList{"Вверх"} << "Ю" << right << "Ю";
-    QTest::newRow("down past the disabled nearest") << keys("Ф") << "Й" << down << "Ы";
-    QTest::newRow("down past a row all disabled") << keys("ФЫВАПРОЛДЖЭ") << "Й" << down << "Я";
-    QTest::newRow("only Вверх in play")
-        << keys("ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ") << "Вверх" << up << "Вверх";
-}
-
-// Like Tab, the arrows only move the focus: nothing is pressed.
-void TestWindow::arrowsMoveOverTheKeyboardAsItLies()
-{
-    QFETCH(QStringList, disabled);
-    QFETCH(QString, from);
-    QFETCH(int, key);
-    QFETCH(QString, to);
     QVERIFY(QTest::qWaitForWindowActive(WindowOf(*form_)));
-    std::map<QString, QWidget*> byCaption = {{"Вверх", WidgetOf(form_->Start)}};
     for (int number = 1; number <= 32; ++number)
-        byCaption[ButtonOf(form_->Button(number))->text()] = WidgetOf(form_->Button(number));
-    for (const auto& [caption, widget] : byCaption)
-        widget->setEnabled(!disabled.contains(caption));
-    byCaption.at(from)->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(QApplication::focusWidget(), byCaption.at(to));
+        form_->Button(number).SetEnabled(true);
+    WidgetOf(form_->Button(31))->setFocus(); // «Ю», the bottom row's last letter
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Start));
+    WidgetOf(form_->Button(10))->setFocus(); // «Й»
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form_->Button(21))); // «Ф»
     QCOMPARE(form_->Game().AttemptCount, 0);
-    QCOMPARE(BoxOf(form_->Edit(76))->text(), QString());
 }
 
 void TestWindow::controlsCarryAccessibleNames()
@@ -577,99 +499,6 @@ void TestWindow::shrinkingTheWindowBringsScrollBarsAndMovesNothing()
     QCOMPARE(BoundsOf(form_->Edit(1)), QRect(24, 32, 41, 40));
 }
 
-void TestWindow::errorBoxAddsAFullStopByTheRule_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("ends in a letter") << "Cannot open file 12.txt"
-                                      << "Cannot open file 12.txt.";
-    QTest::newRow("ends in a full stop") << "Done."
-                                         << "Done.";
-    QTest::newRow("ends in !") << "Stop!"
-                               << "Stop!";
-    QTest::newRow("ends in a space") << "trailing "
-                                     << "trailing ";
-    QTest::newRow("ends in a comma") << "a,"
-                                     << "a,";
-    QTest::newRow("ends in /") << "a/"
-                               << "a/.";
-    QTest::newRow("ends in a digit") << "code 7"
-                                     << "code 7.";
-    QTest::newRow("ends in »") << "строкой «.»"
-                               << "строкой «.».";
-    QTest::newRow("Cyrillic") << "Ошибка"
-                              << "Ошибка.";
-}
-
-void TestWindow::errorBoxAddsAFullStopByTheRule()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(message), shown);
-
-    ErrorBoxWatcher watcher;
-    Application->ShowException(Exception(message.toStdString()));
-    QCOMPARE(watcher.boxes.size(), 1u);
-    QCOMPARE(watcher.boxes[0].text, shown);
-    QCOMPARE(watcher.boxes[0].caption, QString("tst_window"));
-    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
-    QCOMPARE(watcher.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-}
-
-void TestWindow::titleComesFromTheExecutableName_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("installed") << "/usr/games/bukvolaz"
-                               << "bukvolaz";
-    QTest::newRow("capitalised") << "/opt/Bukvolaz"
-                                 << "Bukvolaz";
-    QTest::newRow("shouting") << "/tmp/BUKVOLAZ"
-                              << "Bukvolaz";
-    QTest::newRow("cut at the first full stop") << "C:/Games/BukvoLaz.v2.exe"
-                                                << "Bukvolaz";
-    QTest::newRow("folder with a full stop") << "/home/a.b/bukvolaz"
-                                             << "bukvolaz";
-}
-
-void TestWindow::titleComesFromTheExecutableName()
-{
-    QFETCH(QString, path);
-    QTEST(ApplicationTitle(path), "title");
-}
-
-void TestWindow::failingHandlerShowsTheBoxAndPlayGoesOn()
-{
-    ErrorBoxWatcher watcher;
-    int ran = 0;
-    RunHandler([&] { throw EFOpenError("Cannot open file 9.txt"); });
-    RunHandler([&] { throw std::bad_alloc(); });
-    RunHandler([&] { throw 42; });
-    RunHandler([&] { ++ran; });
-    QCOMPARE(ran, 1);
-    QCOMPARE(watcher.boxes.size(), 3u);
-    QCOMPARE(watcher.boxes[0].text, QString("Cannot open file 9.txt."));
-    QCOMPARE(watcher.boxes[1].text, QString("std::bad_alloc."));
-    QCOMPARE(watcher.boxes[2].text, QString());
-    QVERIFY(WindowOf(*form_)->isVisible());
-}
-
-void TestWindow::armingAnArmedTimerDoesNotRestartIt()
-{
-    TTimer& timer = form_->Timer1;
-    timer.SetEnabled(true);
-    // Sleep without handling events, so the tick cannot run in between.
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    timer.SetEnabled(true);
-    QVERIFY(timer.Enabled());
-    QVERIFY2(TimerOf(timer)->remainingTime() <= 40,
-             qPrintable(QString("%1 ms left").arg(TimerOf(timer)->remainingTime())));
-    timer.SetEnabled(false);
-    QVERIFY(!timer.Enabled());
-}
-
 void TestWindow::exitAndCloseBoxEndTheEventLoop_data()
 {
     QTest::addColumn<bool>("byMenu");
@@ -712,5 +541,5 @@ void TestWindow::formThatFailsToBuildLeavesNoWindow()
         QVERIFY(window->objectName() != "Broken");
 }
 
-BUKVOLAZ_WINDOW_TEST_MAIN(TestWindow)
+BUKVOLAZ_APPLICATION_TEST_MAIN(TestWindow)
 #include "tst_window.moc"

@@ -105,5 +105,5 @@ void TestWindowScale::gameIsPlayedToTheScore()
     }
 }
 
-BUKVOLAZ_WINDOW_TEST_MAIN(TestWindowScale)
+BUKVOLAZ_APPLICATION_TEST_MAIN(TestWindowScale)
 #include "tst_windowscale.moc"
