@@ -1,7 +1,6 @@
 #include "../TApplication.h"
 
 #include "Native.h"
-#include "game/Exception.h"
 
 #include <emscripten.h>
 
@@ -62,17 +61,6 @@ void TApplication::ShowException(const std::exception& error) const
 std::string TApplication::Title() const
 {
     return native_->title;
-}
-
-void RunHandler(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        Application->ShowException(error);
-    } catch (...) {
-        Application->ShowException(Exception(""));
-    }
 }
 
 // The page's events, from the form's listeners.
