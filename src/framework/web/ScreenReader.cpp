@@ -8,10 +8,6 @@
 
 namespace
 {
-// Notes said within this time of the first belong to one moment and go to the live
-// region as one, as on the desktop: a press's note and that of its tick 100 ms later.
-constexpr double JoinWindowMs = 150;
-
 std::string& OpenMoment()
 {
     static std::string notes;
@@ -30,7 +26,7 @@ void ScreenReader::Announce(TForm&, const std::string& text)
                 Dom::SayNote(OpenMoment().c_str());
                 OpenMoment().clear();
             },
-            JoinWindowMs, nullptr);
+            static_cast<double>(JoinWindow.count()), nullptr);
     else
         notes += ' ';
     notes += text;
