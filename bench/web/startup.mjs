@@ -24,7 +24,7 @@ function peakKilobytes(pid) {
 }
 
 async function measure(url) {
-    const browser = await launch();
+    const browser = await launch({accessibility: false});
     try {
         const page = await browser.newPage();
         await page.setViewport({width: 1366, height: 768});

@@ -29,9 +29,11 @@ export async function serve(folder, lists) {
     return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
 }
 
-export async function launch() {
-    const args = ['--headless=new', '--no-first-run', '--no-default-browser-check',
-                  '--disable-gpu', '--force-renderer-accessibility'];
+// With `accessibility`, Chromium keeps its accessibility tree as it does for a screen
+// reader; without, the page runs as most players' browsers run it.
+export async function launch({accessibility = true} = {}) {
+    const args = ['--headless=new', '--no-first-run', '--no-default-browser-check', '--disable-gpu'];
+    if (accessibility) args.push('--force-renderer-accessibility');
     // Chromium's sandbox refuses to run as root; as any other user it stays on.
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     return puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args,

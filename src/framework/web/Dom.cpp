@@ -188,6 +188,10 @@ EM_JS(void, bk_mark_key, (int element), {
 EM_JS(void, bk_show_form, (int form), {
     const element = Module.bukvolaz.elements[form];
     (document.getElementById('bukvolaz') || document.body).append(element);
+});
+
+// The window is shown with its focus given: the player can play.
+EM_JS(void, bk_mark_ready, (), {
     performance.mark('bukvolaz-ready');
 });
 
@@ -293,6 +297,10 @@ void MarkKey(int element)
 void ShowForm(int form)
 {
     bk_show_form(form);
+}
+void MarkReady()
+{
+    bk_mark_ready();
 }
 void CloseForm(int form)
 {

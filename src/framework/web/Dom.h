@@ -35,6 +35,7 @@ void ScaleForm(int form, double scale, int width, int height, int keyFont);
 // Marks a control as a key of a keyboard row.
 void MarkKey(int element);
 void ShowForm(int form);
+void MarkReady();
 void CloseForm(int form);
 int ViewportWidth();
 int ViewportHeight();

@@ -66,6 +66,7 @@ void TForm::Native::Show()
     if (focusOnShow)
         Dom::Focus(focusOnShow->element);
     focusOnShow = nullptr;
+    Dom::MarkReady();
 }
 
 void TForm::Native::Close()
