@@ -31,6 +31,7 @@ PACKAGES="
     nodejs
     emscripten
     chromium
+    firefox-esr
     $*
 "
 
