@@ -23,11 +23,18 @@ if [ "${1:-}" != --on-display ]; then
     exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" "$0" --on-display
 fi
 
+teacher_words=$(mktemp)
 command=$(sed -n 's/^Exec=//p' "$entry")
 folder=$(sed -n 's/^Path=//p' "$entry")
 [ "$command" = /usr/games/bukvolaz ] || fail "the menu entry runs '$command'"
 [ "$folder" = /usr/share/games/bukvolaz ] || fail "the menu entry starts in '$folder'"
 bukvolaz-lists check "$folder" >/dev/null || fail "the installed lists fail their check"
+# A teacher's page, from the page template the package puts beside the lists.
+printf 'учитель\nтетрадь\n' >"$teacher_words"
+bukvolaz-lists page "$teacher_words" "$teacher_words.html" >/dev/null ||
+    fail "bukvolaz-lists page writes no page with the installed template"
+grep -q '"7.txt":"' "$teacher_words.html" || fail "the teacher's page holds no lists"
+rm -f "$teacher_words" "$teacher_words.html"
 
 shots=$(mktemp -d)
 (cd "$folder" && exec "$command") &

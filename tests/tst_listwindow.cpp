@@ -356,7 +356,7 @@ void TestListWindow::everyControlIsReachedByTabAndNamedInRussian()
     for (QWidget* control : window.findChildren<QListWidget*>())
         controls << control;
     controls << box;
-    QCOMPARE(controls.size(), 9);
+    QCOMPARE(controls.size(), 10);
     for (QWidget* control : controls)
         QVERIFY2(reached.contains(control), qPrintable(control->accessibleName()));
 }

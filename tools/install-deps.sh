@@ -28,6 +28,10 @@ PACKAGES="
     python3-pyatspi
     libglib2.0-bin
     locales
+    nodejs
+    emscripten
+    chromium
+    firefox-esr
     $*
 "
 

@@ -5,9 +5,11 @@
 #   bukvolaz_<version>-<revision>_amd64.deb the Debian package, linted
 #   bukvolaz-<version>-windows-x64.zip      the Windows program with its lists
 #   bukvolaz-<version>-setup-x64.exe        the Windows installer
+#   bukvolaz-<version>-web.zip              the browser edition, for a static web server
+#   bukvolaz-<version>.html                 the browser edition in one file, lists inside
 #   bukvolaz-<version>.buildinfo            the commit, the static Qt's key and the Debian
 #                                           packages, with their versions, that made them
-#   SHA256SUMS                              the checksums of all five
+#   SHA256SUMS                              the checksums of all seven
 # Every time written into them is the commit's (SOURCE_DATE_EPOCH), so that a release
 # made again from the same commit, anywhere and at any time, is the same byte for byte
 # wherever the packages the buildinfo names are at the same versions.
@@ -80,6 +82,7 @@ export SOURCE_DATE_EPOCH
 # the package's build leaves them out.
 (cd "$clone" && DEB_BUILD_OPTIONS=nocheck tools/build-deb.sh)
 (cd "$clone" && tools/windows/build.sh --release)
+(cd "$clone" && tools/build-web.sh)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$clone/build/windows/game/CMakeCache.txt")
 qt_prefix=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$clone/build/windows/game/CMakeCache.txt")
 
@@ -89,16 +92,19 @@ rm -rf "$out" && mkdir -p "$out"
 git -C "$clone" archive --format=tar --prefix="bukvolaz-$version/" "$commit" | xz -9 -T1 >"$out/bukvolaz-$version.tar.xz"
 cp "$clone"/build/deb/bukvolaz_*_amd64.deb "$out/"
 cp "$clone/dist/bukvolaz-$version-windows-x64.zip" "$clone/dist/bukvolaz-$version-setup-x64.exe" "$out/"
+cp "$clone/dist/bukvolaz-$version-web.zip" "$clone/dist/bukvolaz-$version.html" "$out/"
 
 # The buildinfo: what a rebuild needs to be the same. The packages are those whose files go
 # into the release, with all they depend on: what debian/control's Build-Depends name (less
 # the tests'), with build-essential and dpkg-dev, for the package; the cross compiler, the
 # host's Qt (its tools, and its source for the static Qt), Qt's translations, CMake and Ninja,
-# icoutils for the icon, zip and NSIS for the Windows files; git and xz for the source.
+# icoutils for the icon, zip and NSIS for the Windows files; emscripten and node for the
+# browser's; git and xz for the source.
 roots="build-essential dpkg-dev
     $(sed -n '/^Build-Depends:/,/^[^ ]/{s/^Build-Depends://;/^[^ ]/!p}' "$clone/debian/control" |
         tr ',' '\n' | grep -v '<!nocheck>' | sed 's/[(<].*//')
     g++-mingw-w64-x86-64-posix qt6-base-dev qt6-translations-l10n cmake ninja-build icoutils zip nsis
+    emscripten nodejs
     git xz-utils"
 {
     echo "Format: 1.0"

@@ -8,14 +8,17 @@ tools/install-deps.sh
 
 build=build/test
 flags=""
+web=""
 if [ "${1:-}" = "--sanitize" ]; then
     build=build/sanitize
+    # The browser's edition has no sanitizers; the plain run tests it.
+    web=-DBUKVOLAZ_WEB=OFF
     flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     export ASAN_OPTIONS="halt_on_error=1:detect_stack_use_after_return=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
 fi
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" $web
 cmake --build "$build" -j 2
 ctest --test-dir "$build" --output-on-failure -j 2

@@ -17,6 +17,12 @@ public:
     explicit KeyRows(std::vector<std::vector<TControl*>> rows);
     ~KeyRows();
 
+    // Where an arrow key moves the focus from `from`, one of the rows' controls: `across`
+    // -1 or +1 along its row, or `down` -1 or +1 to the row above or below, where the
+    // key nearest across is taken, on a tie the one on the left. Null where it stays.
+    static TControl* Next(const std::vector<std::vector<TControl*>>& rows, const TControl& from,
+                          int across, int down);
+
     class Native;
 
 private:

@@ -1,5 +1,7 @@
 #include "ListWindow.h"
 
+#include "PageWriter.h"
+
 #include "DesktopShortcut.h"
 #include "ListBuilder.h"
 #include "ListText.h"
@@ -133,6 +135,8 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     shortcut_->setChecked(true);
     saveAndPlay_ = new QPushButton(QStringLiteral("Сохранить и &играть"));
     saveAndPlay_->setAccessibleName(QStringLiteral("Сохранить и играть"));
+    savePage_ = new QPushButton(QStringLiteral("Сохранить &страницу…"));
+    savePage_->setAccessibleName(QStringLiteral("Сохранить страницу…"));
     saveAndPlay_->setDefault(true);
     // The outcome is reached by Tab too, so that a screen reader can read it again.
     status_ = new QLabel;
@@ -160,13 +164,18 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     layout->addLayout(left, 0, 0);
     layout->addLayout(right, 0, 1);
     layout->addLayout(form, 1, 0, 1, 2);
-    layout->addWidget(saveAndPlay_, 2, 0, 1, 2, Qt::AlignLeft);
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addWidget(saveAndPlay_);
+    saveRow->addWidget(savePage_);
+    saveRow->addStretch(1);
+    layout->addLayout(saveRow, 2, 0, 1, 2);
     layout->addWidget(status_, 3, 0, 1, 2);
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 2);
 
-    const QList<QWidget*> tabOrder = {words_,  openFile_,     rowCounts_, refused_,     name_,
-                                      folder_, chooseFolder_, shortcut_,  saveAndPlay_, status_};
+    const QList<QWidget*> tabOrder = {words_,       openFile_, rowCounts_,    refused_,
+                                      name_,        folder_,   chooseFolder_, shortcut_,
+                                      saveAndPlay_, savePage_, status_};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -185,6 +194,7 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     connect(folder_, &QLineEdit::textEdited, this, [this] { folderChosen_ = true; });
     connect(chooseFolder_, &QPushButton::clicked, this, &ListWindow::ChooseFolder);
     connect(saveAndPlay_, &QPushButton::clicked, this, &ListWindow::SaveAndPlay);
+    connect(savePage_, &QPushButton::clicked, this, &ListWindow::SavePage);
 
     TextChanged();
     ShowStatus(QStringLiteral("Впишите слова или откройте файл, затем нажмите «Сохранить и "
@@ -341,6 +351,30 @@ void ListWindow::SaveAndPlay()
 {
     ShowStatus(SaveAndStartGame());
     // The outcome takes the focus, so that a screen reader reads it out.
+    status_->setFocus();
+}
+
+void ListWindow::SavePage()
+{
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить страницу"),
+        Documents().absoluteFilePath(WordSetName() + QStringLiteral(".html")),
+        QStringLiteral("Страница (*.html)"));
+    if (chosen.isEmpty())
+        return;
+    const std::filesystem::path page = PathFromText(chosen);
+    try {
+        WritePage(page, FillRows(ReadSourceWords(words_->toPlainText()), bundledFolder_),
+                  bundledFolder_);
+        ShowStatus(QStringLiteral("Страница %1 записана: её можно открыть в браузере, отправить "
+                                  "ученикам или выложить на сайт школы.")
+                       .arg(Shown(page)));
+    } catch (const Exception& error) {
+        const auto* fileError = dynamic_cast<const EListFileError*>(&error);
+        ShowStatus((fileError ? Shown(fileError->File) + ": " : QString()) +
+                   QString::fromStdString(error.Message()) +
+                   QStringLiteral(". Страница не записана."));
+    }
     status_->setFocus();
 }
 

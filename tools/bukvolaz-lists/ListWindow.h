@@ -48,6 +48,8 @@ private:
     void ChooseFolder();
     void NameChanged();
     void SaveAndPlay();
+    // Writes the game with the words inside as one page, to a file the teacher chooses.
+    void SavePage();
     // Writes the lists, the shortcut if asked, and starts the game; says what came of it.
     QString SaveAndStartGame();
     void ShowStatus(const QString& text);
@@ -84,5 +86,6 @@ private:
     QPushButton* chooseFolder_;
     QCheckBox* shortcut_;
     QPushButton* saveAndPlay_;
+    QPushButton* savePage_;
     QLabel* status_;
 };

@@ -5,6 +5,7 @@
 #include "ListChecker.h"
 #include "ListText.h"
 #include "ListWindow.h"
+#include "PageWriter.h"
 #include "Places.h"
 #include "framework/qt/QtTexts.h"
 
@@ -35,6 +36,7 @@ constexpr int UsageError = 2;
 constexpr std::string_view Help = R"(Использование: bukvolaz-lists [ФАЙЛ]
   или:          bukvolaz-lists check [ПАПКА]
   или:          bukvolaz-lists build [--force] ИСТОЧНИК [ПАПКА]
+  или:          bukvolaz-lists page ИСТОЧНИК ФАЙЛ.html
 Проверяет и собирает списки слов игры «Букволаз», 3.txt … 12.txt.
 Без команды открывает окно «Букволаз — свои слова» (со словами из ФАЙЛА).
 
@@ -49,6 +51,10 @@ constexpr std::string_view Help = R"(Использование: bukvolaz-lists 
                           точку с запятой, в любом регистре, с Ё или без; строки,
                           которые начинаются с #, пропускаются; в рядах, для
                           которых в ИСТОЧНИКЕ нет слов, будут слова игры
+  page ИСТОЧНИК ФАЙЛ.html записать игру одной страницей со словами ИСТОЧНИКА
+                          (ряды без них — из списков игры): её можно открыть в
+                          браузере прямо с диска, отправить ученикам или выложить
+                          на сайт школы
 
 Параметры:
   --force      при build заменять и файлы, которые записаны не этой программой
@@ -61,9 +67,10 @@ constexpr std::string_view Help = R"(Использование: bukvolaz-lists 
 Примеры:
   bukvolaz-lists check data
   bukvolaz-lists build мои-слова.txt мои-списки
+  bukvolaz-lists page мои-слова.txt букволаз-класс.html
 )";
 
-const std::set<std::string_view> Commands = {"check", "build"};
+const std::set<std::string_view> Commands = {"check", "build", "page"};
 
 int Usage(std::string_view problem)
 {
@@ -168,7 +175,7 @@ int main(int argc, char* argv[])
             operands.push_back(argument);
     }
     if (operands.empty())
-        return Usage("не указана команда: check или build");
+        return Usage("не указана команда: check, build или page");
 
     const std::string_view command = operands.front();
     const std::vector<std::string_view> paths(operands.begin() + 1, operands.end());
@@ -186,5 +193,13 @@ int main(int argc, char* argv[])
                         PathFromArgument(paths.size() > 1 ? paths[1] : "."), BundledListsFolder(),
                         force, std::cout, std::cerr);
     }
-    return Usage("неизвестная команда " + std::string(command) + ": бывают check и build");
+    if (command == "page") {
+        if (force)
+            return Usage("--force бывает только у команды build");
+        if (paths.size() != 2)
+            return Usage("page ждёт источник и файл страницы");
+        return RunPage(PathFromArgument(paths[0]), PathFromArgument(paths[1]), BundledListsFolder(),
+                       std::cout, std::cerr);
+    }
+    return Usage("неизвестная команда " + std::string(command) + ": бывают check, build и page");
 }

@@ -162,6 +162,8 @@ rm -rf "$work/dist" && mkdir -p "$stage/licenses"
 x86_64-w64-mingw32-strip -o "$stage/bukvolaz.exe" "$game_build/bukvolaz.exe"
 x86_64-w64-mingw32-strip -o "$stage/bukvolaz-lists.exe" "$game_build/bukvolaz-lists.exe"
 cp data/[0-9]*.txt "$stage/"
+# The page template beside the lists, from which the list tool writes a teacher's page.
+tools/build-web.sh --template "$stage/bukvolaz-page-template.html"
 # A note for players in Windows' own terms: UTF-8 with a byte-order mark, CR LF.
 { printf '\357\273\277' && sed "s/@QT_VERSION@/$qt_version/; s/\$/\r/" "$here/readme-ru.txt"; } >"$stage/ПРОЧТИ.txt"
 # The game's licence, the lists' licences, and those of what is linked into the programs:

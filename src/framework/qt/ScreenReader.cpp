@@ -12,13 +12,6 @@
 namespace
 {
 
-// Notes said within this time of the first belong to one moment and are spoken as
-// one, so that the later does not cut the earlier off: a press's note and that of
-// the tick 100 ms later, which came 100 to 107 ms after it over 200 ticks with both
-// cores busy (load 8). Long enough for the tick, and short beside the half second or
-// more between a player's key presses; the moment's first note waits this long.
-constexpr std::chrono::milliseconds JoinWindow(150);
-
 // The notes of one moment, gathered on their window and raised as one note when
 // the moment's time is up.
 class Moment : public QObject
@@ -32,7 +25,7 @@ public:
             ScreenReader::RaiseNote(window_, notes_.join(' '));
             deleteLater();
         });
-        timer_.start(JoinWindow);
+        timer_.start(ScreenReader::JoinWindow);
     }
 
     bool IsOpenOn(const QWidget* window) const { return window == window_ && timer_.isActive(); }

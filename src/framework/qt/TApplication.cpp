@@ -82,14 +82,3 @@ QString ErrorBoxText(const QString& message)
         return message;
     return message + '.';
 }
-
-void RunHandler(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        Application->ShowException(error);
-    } catch (...) {
-        Application->ShowException(Exception(""));
-    }
-}

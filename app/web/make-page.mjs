@@ -1,0 +1,41 @@
+// Writes the one-file page.
+//   make-page.mjs template <index.html> <bukvolaz.js built as one file> <out.html>
+//     the page with the program inside: the template the list tool fills;
+//   make-page.mjs fill <template.html> <lists folder> <out.html>
+//     the template with the lists "3.txt" to "12.txt" of the folder inside.
+// The lists sit in the page's one JSON block, each file's bytes in base64 under its name.
+import fs from 'node:fs';
+import path from 'node:path';
+
+const [mode, input, material, out] = process.argv.slice(2);
+const page = fs.readFileSync(input, 'utf8');
+const program = '<script src="bukvolaz.js"></script>';
+// The one file holds its code: nothing to fetch ahead.
+const preload = '<link rel="preload" href="bukvolaz.wasm" as="fetch" type="application/wasm" crossorigin>\n';
+const lists = '<script type="application/json" id="bukvolaz-lists">{}</script>';
+
+function replaceOnce(text, marker, by) {
+    const at = text.indexOf(marker);
+    if (at < 0 || text.indexOf(marker, at + 1) >= 0)
+        throw new Error(`${input} must hold ${marker} exactly once`);
+    return text.slice(0, at) + by + text.slice(at + marker.length);
+}
+
+let made;
+if (mode === 'template') {
+    const code = fs.readFileSync(material, 'utf8');
+    if (code.includes('</script'))
+        throw new Error(`${material} holds "</script", which would end its script early`);
+    made = replaceOnce(replaceOnce(page, preload, ''), program, `<script>\n${code}\n</script>`);
+} else if (mode === 'fill') {
+    const inside = {};
+    for (let row = 3; row <= 12; ++row) {
+        const name = `${row}.txt`;
+        inside[name] = fs.readFileSync(path.join(material, name)).toString('base64');
+    }
+    made = replaceOnce(page, lists,
+                       `<script type="application/json" id="bukvolaz-lists">${JSON.stringify(inside)}</script>`);
+} else {
+    throw new Error(`make-page.mjs: unknown mode ${mode}`);
+}
+fs.writeFileSync(out, made);

@@ -1,0 +1,115 @@
+#include "Native.h"
+
+#include <unordered_map>
+
+namespace
+{
+// The control each element stands for, so that an event finds its handler.
+std::unordered_map<int, TControl::Native*>& ControlsByElement()
+{
+    static std::unordered_map<int, TControl::Native*> controls;
+    return controls;
+}
+} // namespace
+
+TControl::Native::Native(TForm& owner, Dom::Kind controlKind, const std::string& name,
+                         TRect designBounds, const std::string& caption)
+    : form(owner.NativeForm()), kind(controlKind),
+      element(Dom::Create(controlKind, form.element, name.c_str(), caption.c_str())),
+      bounds(designBounds), text(controlKind == Dom::Kind::Edit ? std::string() : caption)
+{
+    Draw(bounds);
+    form.controls.push_back(this);
+    ControlsByElement()[element] = this;
+}
+
+TControl::Native::~Native()
+{
+    ControlsByElement().erase(element);
+    std::erase(form.controls, this);
+    if (form.focusOnShow == this)
+        form.focusOnShow = nullptr;
+    Dom::Remove(element);
+}
+
+void TControl::Native::Draw(TRect drawn)
+{
+    if (kind == Dom::Kind::Label)
+        Dom::PlaceAutoWidth(element, drawn.Left, drawn.Top, drawn.Height);
+    else
+        Dom::Place(element, drawn.Left, drawn.Top, drawn.Width, drawn.Height);
+}
+
+TControl::Native* TControl::Native::Of(int element)
+{
+    const auto found = ControlsByElement().find(element);
+    return found == ControlsByElement().end() ? nullptr : found->second;
+}
+
+TControl::TControl(std::unique_ptr<Native> native) : native_(std::move(native)) {}
+TControl::TControl(TControl&&) noexcept = default;
+TControl& TControl::operator=(TControl&&) noexcept = default;
+TControl::~TControl() = default;
+
+void TControl::SetEnabled(bool enabled)
+{
+    native_->enabled = enabled;
+    Dom::SetEnabled(native_->element, enabled);
+}
+
+bool TControl::Enabled() const
+{
+    return native_->enabled;
+}
+
+void TControl::SetVisible(bool visible)
+{
+    native_->visible = visible;
+    Dom::SetVisible(native_->element, visible);
+}
+
+bool TControl::Visible() const
+{
+    return native_->visible;
+}
+
+void TControl::SetBounds(TRect bounds)
+{
+    native_->bounds = bounds;
+    native_->form.Arrange();
+}
+
+TRect TControl::Bounds() const
+{
+    return native_->bounds;
+}
+
+void TControl::SetFont(const TFont& font)
+{
+    Dom::SetFont(native_->element, CssFamilies(font).c_str(), font.Height, font.Bold, font.Stretch);
+}
+
+void TControl::SetTextColor(TColor color)
+{
+    Dom::SetColor(native_->element, color.Red, color.Green, color.Blue);
+}
+
+void TControl::SetAccessibleName(const std::string& name)
+{
+    Dom::SetAccessibleName(native_->element, name.c_str());
+}
+
+// An element off the page cannot take the focus: the form gives it when it shows.
+void TControl::SetFocus()
+{
+    if (native_->form.shown)
+        Dom::Focus(native_->element);
+    else
+        native_->form.focusOnShow = native_.get();
+}
+
+bool TControl::Focused() const
+{
+    return native_->form.shown ? Dom::Focused(native_->element)
+                               : native_->form.focusOnShow == native_.get();
+}

@@ -1,0 +1,147 @@
+// The web backend's side in the page: the events of each form, its menu, the standard
+// error box and the live region. Loaded before the program's own code.
+Module.bukvolaz = {
+    elements: [],
+    returnTo: null, // the control that had the focus before the menu took it
+
+    listen(form) {
+        form.addEventListener('focusin', event => {
+            if (!event.target.closest('.menubar')) this.returnTo = event.target;
+        });
+        form.addEventListener('click', event => {
+            const opener = event.target.closest('.opener');
+            if (opener) {
+                this.toggleMenu(opener);
+                return;
+            }
+            const target = event.target.closest('[data-bukvolaz]');
+            if (!target || target.disabled) return;
+            if (target.classList.contains('command')) this.closeMenu(true);
+            Module._bukvolaz_click(Number(target.dataset.bukvolaz));
+        });
+        form.addEventListener('keydown', event => this.key(form, event));
+        document.addEventListener('pointerdown', event => {
+            if (!event.target.closest('.dropdown')) this.closeMenu(false);
+        });
+    },
+
+    key(form, event) {
+        if (event.altKey || event.ctrlKey || event.metaKey) return;
+        const target = event.target;
+        const taken = () => event.preventDefault();
+        if (event.key == 'F10' && !event.shiftKey) {
+            const opener = form.querySelector('.opener');
+            if (opener) opener.focus();
+            return taken();
+        }
+        if (target.classList.contains('opener')) {
+            if (['Enter', ' ', 'ArrowDown'].includes(event.key)) {
+                this.toggleMenu(target);
+                return taken();
+            }
+            if (event.key == 'Escape' || event.key == 'Tab') {
+                this.closeMenu(true);
+                return taken();
+            }
+            return;
+        }
+        if (target.classList.contains('command')) {
+            const commands = [...target.parentNode.children];
+            const at = commands.indexOf(target);
+            if (event.key == 'ArrowDown' || event.key == 'ArrowUp') {
+                const step = event.key == 'ArrowDown' ? 1 : commands.length - 1;
+                commands[(at + step) % commands.length].focus();
+                return taken();
+            }
+            if (event.key == 'Escape' || event.key == 'Tab') {
+                this.closeMenu(true);
+                return taken();
+            }
+            return;
+        }
+        // Tab goes round the window, as on the desktop, rather than out to the browser.
+        if (event.key == 'Tab') {
+            const stops = [...form.querySelectorAll('.client > input, .client > button')]
+                              .filter(stop => !stop.hidden && !stop.disabled);
+            const wrapTo = event.shiftKey ? (target == stops[0] && stops[stops.length - 1])
+                                          : (target == stops[stops.length - 1] && stops[0]);
+            if (wrapTo) {
+                wrapTo.focus();
+                taken();
+            }
+            return;
+        }
+        const steps = {ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1]};
+        const step = steps[event.key];
+        if (step && !event.shiftKey && target.dataset.bukvolaz !== undefined &&
+            Module._bukvolaz_arrow(Number(target.dataset.bukvolaz), step[0], step[1]))
+            taken();
+    },
+
+    toggleMenu(opener) {
+        const list = opener.nextElementSibling;
+        if (!list.hidden) {
+            this.closeMenu(true);
+            return;
+        }
+        list.hidden = false;
+        opener.setAttribute('aria-expanded', 'true');
+        list.firstElementChild.focus();
+    },
+
+    closeMenu(refocus) {
+        const open = document.querySelector('.commands:not([hidden])');
+        const hadFocus = document.activeElement && document.activeElement.closest('.menubar');
+        if (open) {
+            open.hidden = true;
+            open.previousElementSibling.setAttribute('aria-expanded', 'false');
+        }
+        if ((refocus || hadFocus) && this.returnTo && this.returnTo.isConnected)
+            this.returnTo.focus();
+    },
+
+    // The standard error box: modal, the application's title as its caption, the
+    // message, OK. Errors that come while one is shown wait for their turn.
+    errors: [],
+    showError(caption, message) {
+        let box = document.getElementById('bukvolaz-error');
+        if (!box) {
+            box = document.createElement('dialog');
+            box.id = 'bukvolaz-error';
+            box.setAttribute('role', 'alertdialog');
+            box.setAttribute('aria-labelledby', 'bukvolaz-error-caption');
+            box.setAttribute('aria-describedby', 'bukvolaz-error-message');
+            box.innerHTML = '<div id="bukvolaz-error-caption" class="caption"></div>' +
+                '<p><span class="icon" aria-hidden="true">✖</span>' +
+                '<span id="bukvolaz-error-message"></span></p>' +
+                '<form method="dialog"><button class="button">OK</button></form>';
+            box.addEventListener('close', () => {
+                const next = this.errors.shift();
+                if (next) this.openError(box, next);
+                else if (this.returnTo && this.returnTo.isConnected) this.returnTo.focus();
+            });
+            document.body.append(box);
+        }
+        if (box.open) this.errors.push([caption, message]);
+        else this.openError(box, [caption, message]);
+    },
+    openError(box, [caption, message]) {
+        box.querySelector('.caption').textContent = caption;
+        box.querySelector('#bukvolaz-error-message').textContent = message;
+        box.showModal();
+        box.querySelector('button').focus();
+    },
+
+    // An empty box that says what it holds when empty: its description says it, after
+    // its name, where the browser has no value to give.
+    describeEmpty(box) {
+        if (box.dataset.whenEmpty === undefined) return;
+        if (box.value) box.removeAttribute('aria-description');
+        else box.setAttribute('aria-description', box.dataset.whenEmpty);
+    },
+
+    say(text) {
+        const region = document.getElementById('bukvolaz-notes');
+        if (region) region.textContent = text;
+    },
+};

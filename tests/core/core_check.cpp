@@ -1,0 +1,67 @@
+// Prints what the game's core decides, in plain text and with no Qt, so that the
+// same program built natively and for the browser can be compared line for line:
+// a draw from a fixed seed, the table of rows, and the score for every attempt
+// count a game can reach. Any difference between the two C++ libraries' arithmetic
+// or the two compilers' code shows up as a differing line.
+#include "game/BoardRows.h"
+#include "game/GameState.h"
+#include "wordlists/DrawWord.h"
+#include "wordlists/RandomGenerator.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace
+{
+
+constexpr int DrawsPerSeed = 2000;
+constexpr int LastAttemptCount = 100000;
+
+// A list of 40 words of 12 letters, each word its letter repeated, with a tail after
+// the terminator that no draw may reach. It is written beside the program, read back
+// through the game's own reader: under node, into the program's in-memory files.
+void WriteList()
+{
+    std::ofstream list(WordListName(MaxRowLength), std::ios::binary);
+    for (int word = 0; word < 40; ++word)
+        list << std::string(MaxRowLength, static_cast<char>(FirstLetterCode + word % LetterCount))
+             << (word % 3 == 0 ? "\r\n" : "\n");
+    list << ".\nЯЯЯЯЯЯЯЯЯЯЯЯ\n";
+}
+
+} // namespace
+
+int main()
+{
+    for (const std::uint64_t seed : {0ULL, 1ULL, 1765000000ULL, ~0ULL}) {
+        RandomGenerator random(seed);
+        std::printf("seed %llu:", static_cast<unsigned long long>(seed));
+        for (int i = 0; i < DrawsPerSeed; ++i)
+            std::printf(" %d", random.Next());
+        std::printf("\n");
+    }
+
+    WriteList();
+    LineStore store;
+    RandomGenerator random(20251217);
+    std::printf("words:");
+    for (int i = 0; i < DrawsPerSeed; ++i) {
+        const std::string word = DrawWord(MaxRowLength, store, random);
+        std::printf(" %02X", static_cast<unsigned char>(word.front()));
+    }
+    std::printf("\n");
+
+    for (const BoardRow& row : BoardRows)
+        std::printf("row %d: cells %d-%d, start %d, end %d, list %s\n", row.Length, row.FirstCell,
+                    row.LastCell, row.Start, row.End, row.WordList().c_str());
+    for (int count = -1; count <= CellCount + 1; ++count) {
+        const BoardRow* row = RowForRevealedCount(count);
+        std::printf("count %d: row %d, row start %d\n", count, row ? row->Length : 0,
+                    IsRowStart(count) ? 1 : 0);
+    }
+
+    for (int attempts = 1; attempts <= LastAttemptCount; ++attempts)
+        std::printf("score %d: %d\n", attempts, ScoreFor(attempts));
+    return 0;
+}

@@ -1,0 +1,38 @@
+// The page in one file, opened straight from disk in Debian's Firefox ESR, driven over
+// WebDriver BiDi: the release's page and a teacher's page play there as in Chromium.
+// BUKVOLAZ_ONE_FILE: the page in one file.
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+let browser;
+before(async () => {
+    browser = await puppeteer.launch({
+        browser: 'firefox',
+        executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+        headless: true,
+        userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'bukvolaz-firefox-')),
+    });
+});
+after(() => browser.close());
+
+test('the page in one file plays from file:// in Firefox', async () => {
+    const page = await browser.newPage();
+    await page.setViewport({width: 1024, height: 700});
+    await page.goto('file://' + process.env.BUKVOLAZ_ONE_FILE);
+    await page.waitForFunction(() => performance.getEntriesByName('bukvolaz-ready').length > 0);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit1');
+    await page.click('#Start');
+    await page.waitForFunction(() => document.getElementById('bukvolaz-notes').textContent);
+    assert.equal(await page.$eval('#bukvolaz-notes', region => region.textContent), 'Загадано слово из 12 букв.');
+    assert.equal(await page.$('#bukvolaz-error[open]'), null);
+    await page.click('#Button1');
+    await page.waitForFunction(() => document.getElementById('Edit76').value === '1');
+    const scrolls = await page.evaluate(() => [document.documentElement.scrollWidth > innerWidth,
+                                               document.documentElement.scrollHeight > innerHeight]);
+    assert.deepEqual(scrolls, [false, false], 'nothing scrolls');
+    await page.close();
+});

@@ -1,0 +1,44 @@
+#!/bin/bash
+# Makes the browser edition's two release files in dist/, from this tree:
+#   bukvolaz-<version>-web.zip  a folder for any static web server: the page, its program
+#                               and its lists as files beside it, which a school may replace;
+#   bukvolaz-<version>.html     one self-contained file, lists inside, that plays opened
+#                               straight from disk, offline.
+# Every time in them is SOURCE_DATE_EPOCH's (the last commit's when unset).
+# With --template <file>, writes only the page template that the list tool fills, to <file>.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh emscripten nodejs zip
+root=$(pwd)
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+build=build/web-release
+# emscripten's optimiser runs under node and needs Debian's acorn on node's path.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+cmake --build "$build" -j "$(nproc)"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+if [ "${1:-}" = --template ]; then
+    cp "$build/app/web/bukvolaz-page-template.html" "$2"
+    exit 0
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+name=bukvolaz-$version-web
+stage=$work/$name
+mkdir -p "$stage/licenses"
+cp "$build"/app/web/page/* "$stage/"
+cp LICENSE "$stage/licenses/LICENSE.txt"
+cp data/LICENSE-*.txt "$stage/licenses/"
+find "$stage" -type d -exec chmod 755 {} +
+find "$stage" -type f -exec chmod 644 {} +
+find "$stage" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
+
+mkdir -p dist
+rm -f dist/bukvolaz-*-web.zip dist/bukvolaz-*.html
+# In a fixed order, with no owners or extra times, and the DOS times in UTC; the names are
+# all ASCII.
+(cd "$work" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$root/dist/$name.zip")
+cp "$build/app/web/bukvolaz.html" "dist/bukvolaz-$version.html"
+touch -d "@$SOURCE_DATE_EPOCH" "dist/bukvolaz-$version.html"
+echo "Made dist/$name.zip and dist/bukvolaz-$version.html"
