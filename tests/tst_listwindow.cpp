@@ -129,6 +129,7 @@ private slots:
     void fileAndFolderDialogsSpeakRussian();
     void longTextIsCountedAwayFromTheWindow();
     void longFileGoesInPiecesAndIsCountedWhole();
+    void fileOpenedWhileALongOneGoesInTakesItsPlace();
     void longNameIsCutAndSaid();
 
 private:
@@ -478,6 +479,31 @@ void TestListWindow::longFileGoesInPiecesAndIsCountedWhole()
     QCOMPARE(box->toPlainText(), text);
     QCOMPARE(Items(Find<QListWidget>(window, "Слов в каждом ряду"))[2], "5 букв: 2 слова");
     QCOMPARE(Find<QLineEdit>(window, "Название набора слов")->text(), QString("Неделя 7"));
+}
+
+void TestListWindow::fileOpenedWhileALongOneGoesInTakesItsPlace()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += "кошка\nсобака\nшкола\n";
+    QVERIFY(WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8()));
+    QVERIFY(WriteTestFile(QDir(folder.path()), "Неделя 8.txt", SixWords.toUtf8()));
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+    auto* box = window.findChild<QPlainTextEdit*>();
+
+    // The teacher opened the wrong file, and opens the right one before the first is in.
+    window.OpenFile(QDir(folder.path()).filePath("Все слова.txt"));
+    QVERIFY(box->isReadOnly());
+    window.OpenFile(QDir(folder.path()).filePath("Неделя 8.txt"));
+
+    // The rest of the first file never follows: the box holds the second alone.
+    QCoreApplication::processEvents();
+    QVERIFY(!box->isReadOnly());
+    QCOMPARE(box->toPlainText(), SixWords);
+    QCOMPARE(Items(Find<QListWidget>(window, "Слов в каждом ряду"))[2], "5 букв: 2 слова");
 }
 
 void TestListWindow::longNameIsCutAndSaid()

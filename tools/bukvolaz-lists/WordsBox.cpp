@@ -18,6 +18,10 @@ WordsBox::WordsBox(QWidget* parent) : QPlainTextEdit(parent)
 
 void WordsBox::ReplaceText(const QString& text)
 {
+    // A text still on its way gives way to the new one, rather than following it in.
+    nextPiece_.stop();
+    pending_.clear();
+    setReadOnly(false);
     if (text.size() <= PieceSize) {
         setPlainText(text);
         return;
