@@ -130,6 +130,8 @@ private slots:
     void longTextIsCountedAwayFromTheWindow();
     void longFileGoesInPiecesAndIsCountedWhole();
     void fileOpenedWhileALongOneGoesInTakesItsPlace();
+    void longTextIsUndoneWhole_data();
+    void longTextIsUndoneWhole();
     void longNameIsCutAndSaid();
 
 private:
@@ -504,6 +506,42 @@ void TestListWindow::fileOpenedWhileALongOneGoesInTakesItsPlace()
     QVERIFY(!box->isReadOnly());
     QCOMPARE(box->toPlainText(), SixWords);
     QCOMPARE(Items(Find<QListWidget>(window, "Слов в каждом ряду"))[2], "5 букв: 2 слова");
+}
+
+void TestListWindow::longTextIsUndoneWhole_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("pasted") << false;
+    QTest::newRow("opened") << true;
+}
+
+// However many pieces a long text goes in by, one undo takes it all out: never a part of
+// it is left, to be saved as the teacher's lists.
+void TestListWindow::longTextIsUndoneWhole()
+{
+    QFETCH(bool, opened);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += "кошка\nсобака\nшкола\n";
+    QVERIFY(WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8()));
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+    QSignalSpy counted(&window, &ListWindow::WordsCounted);
+    auto* box = window.findChild<QPlainTextEdit*>();
+    box->setPlainText(SixWords);
+    counted.clear();
+
+    if (opened)
+        window.OpenFile(QDir(folder.path()).filePath("Все слова.txt"));
+    else
+        Paste(window, text);
+    QVERIFY(counted.wait(60000));
+    QCOMPARE(box->toPlainText(), text);
+
+    QTest::keySequence(box, QKeySequence::Undo);
+    QCOMPARE(box->toPlainText(), SixWords);
 }
 
 void TestListWindow::longNameIsCutAndSaid()
