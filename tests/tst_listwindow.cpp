@@ -72,6 +72,15 @@ static void Type(QWidget* box, const QString& text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Far more than goes into the box at once: 60 000 lines, 5 and 6 letters long.
+static QString LongText()
+{
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += "кошка\nсобака\nшкола\n";
+    return text;
+}
+
 static QString Status(const ListWindow& window)
 {
     for (const QLabel* label : window.findChildren<QLabel*>())
@@ -460,9 +469,7 @@ void TestListWindow::longFileGoesInPiecesAndIsCountedWhole()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QString text;
-    for (int i = 0; i < 20000; ++i)
-        text += "кошка\nсобака\nшкола\n";
+    const QString text = LongText();
     QVERIFY(WriteTestFile(QDir(folder.path()), "Неделя 7.txt", text.toUtf8()));
     ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
     window.show();
@@ -487,9 +494,7 @@ void TestListWindow::fileOpenedWhileALongOneGoesInTakesItsPlace()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QString text;
-    for (int i = 0; i < 20000; ++i)
-        text += "кошка\nсобака\nшкола\n";
+    const QString text = LongText();
     QVERIFY(WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8()));
     QVERIFY(WriteTestFile(QDir(folder.path()), "Неделя 8.txt", SixWords.toUtf8()));
     ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
@@ -522,9 +527,7 @@ void TestListWindow::longTextIsUndoneWhole()
     QFETCH(bool, opened);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QString text;
-    for (int i = 0; i < 20000; ++i)
-        text += "кошка\nсобака\nшкола\n";
+    const QString text = LongText();
     QVERIFY(WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8()));
     ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
     window.show();
