@@ -25,6 +25,7 @@ private slots:
     void captionsKeepTheirRoomInTheFallbackFont();
     void standardTextsAreRussian();
     void windowFitsTheScreen();
+    void listToolWindowFitsTheScreen();
     void listToolOpensItsWindowWithTheFileGiven();
 };
 
@@ -264,6 +265,22 @@ void TestDesktop::windowFitsTheScreen()
             QVERIFY2(view.contains(place) && logicalWorkArea.contains(place),
                      qPrintable(WidgetOf(*result)->objectName()));
     }
+}
+
+// Run by the table of screens as well: the list tool's window, frame and all, opens on the
+// work area, so that the outcome of «Сохранить и играть» at its foot is seen on a netbook too.
+void TestDesktop::listToolWindowFitsTheScreen()
+{
+    if (qEnvironmentVariableIsEmpty("BUKVOLAZ_EXPECTED_SCALE"))
+        QSKIP("run only by the table of screens");
+    const QRect workArea = WorkArea();
+    QVERIFY(!workArea.isEmpty());
+
+    RunningProgram tool(BUKVOLAZ_LISTS_TOOL);
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = tool.Window()).isEmpty(), 10000);
+
+    QTRY_VERIFY_WITH_TIMEOUT(workArea.contains(OuterBounds(window)), 5000);
 }
 
 // A text file dropped on the tool, or opened with it from the menu entry, opens its window

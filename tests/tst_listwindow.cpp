@@ -72,6 +72,15 @@ static void Type(QWidget* box, const QString& text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Far more than goes into the box at once: 60 000 lines, 5 and 6 letters long.
+static QString LongText()
+{
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += "кошка\nсобака\nшкола\n";
+    return text;
+}
+
 static QString Status(const ListWindow& window)
 {
     for (const QLabel* label : window.findChildren<QLabel*>())
@@ -129,6 +138,9 @@ private slots:
     void fileAndFolderDialogsSpeakRussian();
     void longTextIsCountedAwayFromTheWindow();
     void longFileGoesInPiecesAndIsCountedWhole();
+    void fileOpenedWhileALongOneGoesInTakesItsPlace();
+    void longTextIsUndoneWhole_data();
+    void longTextIsUndoneWhole();
     void longNameIsCutAndSaid();
 
 private:
@@ -457,9 +469,7 @@ void TestListWindow::longFileGoesInPiecesAndIsCountedWhole()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QString text;
-    for (int i = 0; i < 20000; ++i)
-        text += "кошка\nсобака\nшкола\n";
+    const QString text = LongText();
     QVERIFY(WriteTestFile(QDir(folder.path()), "Неделя 7.txt", text.toUtf8()));
     ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
     window.show();
@@ -478,6 +488,63 @@ void TestListWindow::longFileGoesInPiecesAndIsCountedWhole()
     QCOMPARE(box->toPlainText(), text);
     QCOMPARE(Items(Find<QListWidget>(window, "Слов в каждом ряду"))[2], "5 букв: 2 слова");
     QCOMPARE(Find<QLineEdit>(window, "Название набора слов")->text(), QString("Неделя 7"));
+}
+
+void TestListWindow::fileOpenedWhileALongOneGoesInTakesItsPlace()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString text = LongText();
+    QVERIFY(WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8()));
+    QVERIFY(WriteTestFile(QDir(folder.path()), "Неделя 8.txt", SixWords.toUtf8()));
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+    auto* box = window.findChild<QPlainTextEdit*>();
+
+    // The teacher opened the wrong file, and opens the right one before the first is in.
+    window.OpenFile(QDir(folder.path()).filePath("Все слова.txt"));
+    QVERIFY(box->isReadOnly());
+    window.OpenFile(QDir(folder.path()).filePath("Неделя 8.txt"));
+
+    // The rest of the first file never follows: the box holds the second alone.
+    QCoreApplication::processEvents();
+    QVERIFY(!box->isReadOnly());
+    QCOMPARE(box->toPlainText(), SixWords);
+    QCOMPARE(Items(Find<QListWidget>(window, "Слов в каждом ряду"))[2], "5 букв: 2 слова");
+}
+
+void TestListWindow::longTextIsUndoneWhole_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("pasted") << false;
+    QTest::newRow("opened") << true;
+}
+
+// However many pieces a long text goes in by, one undo takes it all out: never a part of
+// it is left, to be saved as the teacher's lists.
+void TestListWindow::longTextIsUndoneWhole()
+{
+    QFETCH(bool, opened);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString text = LongText();
+    QVERIFY(WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8()));
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+    QSignalSpy counted(&window, &ListWindow::WordsCounted);
+    auto* box = window.findChild<QPlainTextEdit*>();
+    box->setPlainText(SixWords);
+    counted.clear();
+
+    if (opened)
+        window.OpenFile(QDir(folder.path()).filePath("Все слова.txt"));
+    else
+        Paste(window, text);
+    QVERIFY(counted.wait(60000));
+    QCOMPARE(box->toPlainText(), text);
+
+    QTest::keySequence(box, QKeySequence::Undo);
+    QCOMPARE(box->toPlainText(), SixWords);
 }
 
 void TestListWindow::longNameIsCutAndSaid()

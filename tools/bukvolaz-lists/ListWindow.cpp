@@ -22,8 +22,11 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -207,6 +210,32 @@ ListWindow::~ListWindow()
     // A count under way ends first; its result, posted to the window, goes with it.
     counting_.quit();
     counting_.wait();
+}
+
+bool ListWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // A window manager that frames the window only once shown tells the frame with the move
+    // or resize that follows.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+        event->type() == QEvent::Resize)
+        KeepOnWorkArea();
+    return handled;
+}
+
+// The window's usual size is taller than a netbook's work area, where the foot of the window,
+// the outcome of «Сохранить и играть» among it, would lie under the panel or off the screen.
+void ListWindow::KeepOnWorkArea()
+{
+    const QSize frame = frameGeometry().size() - size();
+    if (keptOnWorkArea_ || !isVisible() || frame.isNull() || !screen())
+        return;
+    keptOnWorkArea_ = true;
+    const QRect workArea = screen()->availableGeometry();
+    resize(size().boundedTo(workArea.size() - frame));
+    const QSize outer = size() + frame;
+    move(std::clamp(frameGeometry().x(), workArea.left(), workArea.right() + 1 - outer.width()),
+         std::clamp(frameGeometry().y(), workArea.top(), workArea.bottom() + 1 - outer.height()));
 }
 
 void ListWindow::OpenFile(const QString& path)

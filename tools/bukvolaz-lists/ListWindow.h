@@ -37,7 +37,12 @@ signals:
     // The counts now shown are those of the text in the box.
     void WordsCounted();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // Frame and all inside the work area, once the window manager has told the frame.
+    void KeepOnWorkArea();
     void TextChanged();
     // Reads the box's text a piece at a time, then counts it away from the window, so that
     // typing goes on meanwhile.
@@ -57,7 +62,8 @@ private:
 
     const std::filesystem::path bundledFolder_;
     const QString gameProgram_;
-    bool folderChosen_ = false; // once chosen by hand, the folder no longer follows the name
+    bool folderChosen_ = false;   // once chosen by hand, the folder no longer follows the name
+    bool keptOnWorkArea_ = false; // after that, the window's size and place are the user's
 
     // The words of the last text counted, and its version: the text in the box's when the
     // versions agree. Shared, so that a count of a long text is let go of away from the

@@ -18,6 +18,10 @@ WordsBox::WordsBox(QWidget* parent) : QPlainTextEdit(parent)
 
 void WordsBox::ReplaceText(const QString& text)
 {
+    // A text still on its way gives way to the new one, rather than following it in.
+    nextPiece_.stop();
+    pending_.clear();
+    setReadOnly(false);
     if (text.size() <= PieceSize) {
         setPlainText(text);
         return;
@@ -45,6 +49,9 @@ void WordsBox::InsertInPieces(const QString& text)
     inserted_ = 0;
     setReadOnly(true);
     at_ = textCursor();
+    // One undo step, opened here and closed by the first piece, that every later piece joins:
+    // an undo takes the whole text out, never a piece of it.
+    at_.beginEditBlock();
     at_.removeSelectedText();
     InsertNextPiece();
 }
@@ -56,7 +63,10 @@ void WordsBox::InsertNextPiece()
     const qsizetype lineEnd = pending_.lastIndexOf(u'\n', inserted_ + size - 1);
     if (inserted_ + size < pending_.size() && lineEnd >= inserted_)
         size = lineEnd + 1 - inserted_;
+    if (inserted_ > 0)
+        at_.joinPreviousEditBlock();
     at_.insertText(pending_.sliced(inserted_, size));
+    at_.endEditBlock();
     inserted_ += size;
     if (inserted_ < pending_.size()) {
         nextPiece_.start();
