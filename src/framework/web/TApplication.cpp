@@ -41,15 +41,24 @@ TApplication::TApplication(int&, char** argv) : native_(std::make_unique<Native>
 
 TApplication::~TApplication()
 {
-    Application = nullptr;
+    if (Application == this)
+        Application = nullptr;
 }
 
 // The page's own loop runs the events: the form is shown, and main() is left without
-// ending the program, so that the application and its form stay for the events.
+// ending the program. Leaving it unwinds main's frame as an exception does, and with
+// wasm's own exceptions that runs the destructors of main's objects, this application
+// among them; so the application and its form first move to one that the page keeps.
 void TApplication::Run()
 {
     if (mainForm_)
         mainForm_->NativeForm().Show();
+    char name[] = "";
+    char* arguments[] = {name, nullptr};
+    int count = 1;
+    TApplication* kept = new TApplication(count, arguments);
+    kept->native_ = std::move(native_);
+    kept->mainForm_ = std::move(mainForm_);
     emscripten_exit_with_live_runtime();
 }
 
