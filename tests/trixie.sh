@@ -2,7 +2,8 @@
 # The Debian 13 tier: on a fresh trixie, in a clone of the commit checked out here,
 # the README's two commands and the package. Needs root (debootstrap, mounts).
 #
-#   tests/trixie.sh
+#   tests/trixie.sh               the tier
+#   tests/trixie.sh --shell <command>   a command in the root's clone, as the tier runs there
 #
 # The root is made once a month by debootstrap from this machine's own Debian
 # mirror, and kept in ~/.cache/bukvolaz/trixie-root-<year>-<month> with the
@@ -16,6 +17,25 @@
 # (nocheck), because tools/test.sh has just run them on the same commit.
 set -eu
 cd "$(dirname "$0")/.."
+steps='
+    echo "Debian $(cat /etc/debian_version)"
+    tools/test.sh
+    # The game started as a player starts it, on a screen of no pixels: it must
+    # come up and keep running until ended.
+    QT_QPA_PLATFORM=offscreen tools/play.sh &
+    game=$!
+    until [ "$(readlink /proc/$game/exe)" = /root/bukvolaz/build/play/app/bukvolaz ]; do
+        kill -0 $game
+        sleep 1
+    done
+    sleep 5
+    kill $game
+    DEB_BUILD_OPTIONS=nocheck tools/build-deb.sh
+'
+fresh_clone=true
+if [ "${1:-}" = --shell ]; then
+    steps=$2 fresh_clone=false
+fi
 tools/install-deps.sh debootstrap git
 
 # The mirror of this machine's Debian 12, as apt names it in either format.
@@ -40,9 +60,11 @@ fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 # A fresh clone of this commit, as a new user would have it.
-rm -rf "$root/root/bukvolaz"
-git clone --quiet --no-checkout . "$root/root/bukvolaz"
-git -C "$root/root/bukvolaz" checkout --quiet --detach "$(git rev-parse HEAD)"
+if $fresh_clone; then
+    rm -rf "$root/root/bukvolaz"
+    git clone --quiet --no-checkout . "$root/root/bukvolaz"
+    git -C "$root/root/bukvolaz" checkout --quiet --detach "$(git rev-parse HEAD)"
+fi
 
 # shellcheck disable=SC2016 # expanded inside the namespace
 unshare --mount --pid --fork --propagation private sh -euc '
@@ -58,20 +80,5 @@ unshare --mount --pid --fork --propagation private sh -euc '
     pivot_root . old-root
     umount -l /old-root
     rmdir /old-root
-    exec env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb sh -euc "
-        cd /root/bukvolaz
-        echo \"Debian \$(cat /etc/debian_version)\"
-        tools/test.sh
-        # The game started as a player starts it, on a screen of no pixels: it must
-        # come up and keep running until ended.
-        QT_QPA_PLATFORM=offscreen tools/play.sh &
-        game=\$!
-        until [ \"\$(readlink /proc/\$game/exe)\" = /root/bukvolaz/build/play/app/bukvolaz ]; do
-            kill -0 \$game
-            sleep 1
-        done
-        sleep 5
-        kill \$game
-        DEB_BUILD_OPTIONS=nocheck tools/build-deb.sh
-    "
-' sh "$root"
+    exec env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb sh -euc "cd /root/bukvolaz; $2"
+' sh "$root" "$steps"
