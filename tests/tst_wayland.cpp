@@ -7,10 +7,15 @@
 #include "Unit1.h"
 #include "WindowTest.h"
 
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusUnixFileDescriptor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QScrollBar>
+
+#include <unistd.h>
 
 class TestWayland : public QObject
 {
@@ -111,11 +116,28 @@ static bool TakeScreenshot(const QString& compositor, const QString& file)
                              "org.gnome.Shell.Screenshot.Screenshot", "false", "false", file})
             .startsWith("(true");
     if (compositor == "kwin") {
-        const QString saved = Run(
-            "gdbus", {"call", "--session", "--dest", "org.kde.KWin", "--object-path", "/Screenshot",
-                      "--method", "org.kde.kwin.Screenshot.screenshotFullscreen", "false"});
-        const QString path = QRegularExpression("'(.*)'").match(saved).captured(1);
-        return !path.isEmpty() && QFile::rename(path, file);
+        // The image comes raw down a pipe, its size and layout in the reply.
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            return false;
+        QDBusInterface screenshots("org.kde.KWin", "/org/kde/KWin/ScreenShot2",
+                                   "org.kde.KWin.ScreenShot2");
+        const QDBusReply<QVariantMap> reply =
+            screenshots.call("CaptureActiveScreen", QVariantMap{{"native-resolution", true}},
+                             QVariant::fromValue(QDBusUnixFileDescriptor(pipe[1])));
+        ::close(pipe[1]);
+        QFile data;
+        data.open(pipe[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        const QByteArray pixels = data.readAll();
+        if (!reply.isValid()) {
+            qWarning().noquote() << reply.error().message();
+            return false;
+        }
+        const QVariantMap image = reply.value();
+        return QImage(reinterpret_cast<const uchar*>(pixels.constData()), image["width"].toInt(),
+                      image["height"].toInt(), image["stride"].toInt(),
+                      QImage::Format(image["format"].toInt()))
+            .save(file);
     }
     return false;
 }

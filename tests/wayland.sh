@@ -47,7 +47,10 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export GSETTINGS_BACKEND=keyfile
 unset DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
-width=${screen%x*} height=${screen#*x}
+# KWin and weston are given their screen in its logical size: their scale
+# multiplies it.
+logical_width=$(awk "BEGIN { print int(${screen%x*} / $scale) }")
+logical_height=$(awk "BEGIN { print int(${screen#*x} / $scale) }")
 
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
 wait_for $! "$work/dbus.log" test -s "$work/bus"
@@ -89,7 +92,6 @@ kwin)
     # The installed binary carries the cap_sys_resource file capability, which a
     # user namespace refuses to run; a copy has none.
     cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
-    # KWin's screen is given in the screen's own pixels; its scale divides them.
     # KWin names its XWayland's display only to the programs it starts: it starts
     # one that tells it.
     cat >"$work/tell-display" <<SCRIPT
@@ -98,13 +100,23 @@ echo "\$DISPLAY" >"$work/display"
 exec sleep infinity
 SCRIPT
     chmod +x "$work/tell-display"
-    "$work/kwin_wayland" --virtual --width "$(awk "BEGIN { print int($width / $scale) }")" \
-        --height "$(awk "BEGIN { print int($height / $scale) }")" \
+    # KWin lets take the screen only a program whose desktop entry names the
+    # screenshot interface: the test program is given one.
+    mkdir -p "$XDG_DATA_HOME/applications"
+    cat >"$XDG_DATA_HOME/applications/bukvolaz-wayland-test.desktop" <<ENTRY
+[Desktop Entry]
+Type=Application
+Name=Bukvolaz Wayland test
+Exec=$(realpath "$1")
+NoDisplay=true
+X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2
+ENTRY
+    "$work/kwin_wayland" --virtual --width "$logical_width" --height "$logical_height" \
         --scale "$scale" --socket "$socket" --xwayland --no-lockscreen --no-global-shortcuts \
         "$work/tell-display" >"$log" 2>&1 &
     ;;
 weston)
-    weston --backend=headless-backend.so --use-pixman --width="$width" --height="$height" \
+    weston --backend=headless-backend.so --use-pixman --width="$logical_width" --height="$logical_height" \
         --scale="$scale" --socket="$socket" --xwayland --idle-time=0 >"$log" 2>&1 &
     ;;
 esac
