@@ -12,11 +12,8 @@
 # refuses to start beside another Orca of the same user, such as a blind developer's
 # own, and on --replace would kill it.
 #
-# The whole tier runs in a process namespace of its own, so that nothing it started
-# outlives it, on any way out: when the namespace's first process ends, the kernel
-# ends all the others, and when the tier is killed from outside, unshare takes that
-# first process with it. Exits 77, which CTest counts as skipped, where no user
-# namespace can be had (in a chroot, say).
+# The whole tier runs in a process namespace of its own (run_in_own_namespace), and
+# is skipped where none can be had.
 set -eu
 . "$(dirname "$0")/wait_for.sh"
 for command in xprop localedef dbus-daemon orca speech-dispatcher script unshare \
@@ -26,13 +23,7 @@ for command in xprop localedef dbus-daemon orca speech-dispatcher script unshare
         exit 1
     }
 done
-if [ -z "${BUKVOLAZ_TIER_NAMESPACE:-}" ]; then
-    unshare --map-current-user --pid --fork --mount-proc true 2>/dev/null || {
-        echo "no user namespace can be had here: the screen-reader tier cannot run"
-        exit 77
-    }
-    BUKVOLAZ_TIER_NAMESPACE=1 exec unshare --map-current-user --pid --fork --mount-proc --kill-child=KILL "$0" "$@"
-fi
+run_in_own_namespace "screen-reader tier" "$@"
 
 work=$(mktemp -d)
 pids="" orca_namespace=""

@@ -25,15 +25,8 @@ for command in $needs dbus-daemon unshare; do
         exit 77
     }
 done
-if [ -z "${BUKVOLAZ_TIER_NAMESPACE:-}" ]; then
-    unshare --map-current-user --pid --fork --mount-proc true 2>/dev/null || {
-        echo "no user namespace can be had here: the Wayland tier cannot run"
-        exit 77
-    }
-    BUKVOLAZ_TIER_NAMESPACE=1 exec unshare --map-current-user --pid --fork --mount-proc --kill-child=KILL \
-        "$0" "$compositor" "$screen" "$scale" "$@"
-fi
 . "$(dirname "$0")/wait_for.sh"
+run_in_own_namespace "Wayland tier" "$compositor" "$screen" "$scale" "$@"
 
 work=$(mktemp -d)
 # This shell is the namespace's first process: kill -1 reaches every other in it,
