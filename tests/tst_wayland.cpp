@@ -155,11 +155,12 @@ void TestWayland::windowLiesOnTheScreen()
     ListFolder lists;
     WriteOneLetterLists(lists);
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QMainWindow* const window = WindowOf(form);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto ask = [&] {
-        return compositor == "gnome"  ? AskGnome(form.windowTitle())
-               : compositor == "kwin" ? AskKWin(form.windowTitle())
+        return compositor == "gnome"  ? AskGnome(window->windowTitle())
+               : compositor == "kwin" ? AskKWin(window->windowTitle())
                                       : CompositorView{};
     };
     // Once the compositor has placed and decorated the window, and the window has
@@ -171,13 +172,13 @@ void TestWayland::windowLiesOnTheScreen()
     qInfo("%s: drawn at %.3f of the design on the device (Qt's pixel ratio %g), the window "
           "%dx%d, Qt's frame %dx%d; the compositor's frame %d,%d %dx%d on the work area %d,%d "
           "%dx%d",
-          qPrintable(QGuiApplication::platformName()), form.Scale() * form.devicePixelRatio(),
-          form.devicePixelRatio(), form.width(), form.height(), form.frameGeometry().width(),
-          form.frameGeometry().height(), view.frame.x(), view.frame.y(), view.frame.width(),
-          view.frame.height(), view.workArea.x(), view.workArea.y(), view.workArea.width(),
-          view.workArea.height());
+          qPrintable(QGuiApplication::platformName()), form.Scale() * window->devicePixelRatio(),
+          window->devicePixelRatio(), window->width(), window->height(),
+          window->frameGeometry().width(), window->frameGeometry().height(), view.frame.x(),
+          view.frame.y(), view.frame.width(), view.frame.height(), view.workArea.x(),
+          view.workArea.y(), view.workArea.width(), view.workArea.height());
     bool scrollBars = false;
-    for (const QScrollBar* bar : form.findChildren<QScrollBar*>())
+    for (const QScrollBar* bar : window->findChildren<QScrollBar*>())
         scrollBars = scrollBars || bar->isVisible();
     QVERIFY2(!scrollBars, "the design needs scroll bars");
 
@@ -185,15 +186,15 @@ void TestWayland::windowLiesOnTheScreen()
     // weston tells nothing: the window, frame and all, fits its room, the screen less a
     // panel.
     if (compositor == "weston") {
-        const QRect screen = form.screen()->geometry();
-        QVERIFY(form.frameGeometry().height() <= screen.height() - 32);
-        QVERIFY(form.frameGeometry().width() <= screen.width());
+        const QRect screen = window->screen()->geometry();
+        QVERIFY(window->frameGeometry().height() <= screen.height() - 32);
+        QVERIFY(window->frameGeometry().width() <= screen.width());
     } else {
         QVERIFY2(view.workArea.contains(view.frame), "the frame reaches beyond the work area");
     }
     // The client area at the bottom of the frame, as every decoration here has it, Qt's
     // own too: the title bar above, borders of one width at the sides and the bottom.
-    const QSize clientSize = form.size();
+    const QSize clientSize = window->size();
     const int side = (view.frame.width() - clientSize.width()) / 2;
     const QPoint clientOnScreen(view.frame.x() + side,
                                 view.frame.bottom() + 1 - side - clientSize.height());
@@ -205,8 +206,8 @@ void TestWayland::windowLiesOnTheScreen()
     for (int number = 1; number <= 32; ++number)
         controls.push_back(&form.Button(number));
     for (const TControl* control : controls) {
-        const QWidget* widget = control->Widget();
-        QVERIFY2(client.contains(QRect(widget->mapTo(&form, QPoint()), widget->size())),
+        const QWidget* widget = WidgetOf(*control);
+        QVERIFY2(client.contains(QRect(widget->mapTo(window, QPoint()), widget->size())),
                  qPrintable(widget->objectName()));
         QVERIFY2(area.isEmpty() || area.contains(OnScreen(widget, clientOnScreen)),
                  qPrintable(widget->objectName()));
@@ -214,8 +215,8 @@ void TestWayland::windowLiesOnTheScreen()
     QVERIFY(PlayOneLetterGame(form));
     QCOMPARE(form.Label3.Caption(), std::string("750"));
     for (const TLabel* result : {&form.Label2, &form.Label3}) {
-        const QWidget* widget = result->Widget();
-        QVERIFY2(client.contains(QRect(widget->mapTo(&form, QPoint()), widget->size())),
+        const QWidget* widget = WidgetOf(*result);
+        QVERIFY2(client.contains(QRect(widget->mapTo(window, QPoint()), widget->size())),
                  qPrintable(widget->objectName()));
         QVERIFY2(area.isEmpty() || area.contains(OnScreen(widget, clientOnScreen)),
                  qPrintable(widget->objectName()));
