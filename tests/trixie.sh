@@ -50,7 +50,8 @@ mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sourc
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/bukvolaz"
 root="$cache/trixie-root-$(date -u +%Y-%m)"
 if [ ! -e "$root/.complete" ]; then
-    rm -rf "$root.partial"
+    # Last month's root, and one left half made, give way to this month's.
+    rm -rf "$cache"/trixie-root-*
     mkdir -p "$cache"
     debootstrap --variant=minbase trixie "$root.partial" "$mirror"
     touch "$root.partial/.complete"
