@@ -147,5 +147,9 @@ if [ "$compositor" = gnome ] && [ "$scale" != 1 ]; then
 fi
 
 export BUKVOLAZ_COMPOSITOR_LOG="$log"
+# Under the sanitizers: libwayland and Mesa keep frame pointers out, so only the
+# slow unwinder reaches the frames of Qt's Wayland client, whose allocations for the
+# life of the process lsan.supp names.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 unset LC_ALL LC_MESSAGES LANGUAGE
 LANG=ru_RU.UTF-8 "$@"
