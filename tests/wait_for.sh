@@ -21,15 +21,18 @@ wait_for() { # <pid> <log> <condition...>
 # namespace's first process ends, the kernel ends all the others, and when the
 # scene is killed from outside, unshare takes that first process with it. Exits 77,
 # which CTest counts as skipped, where no user namespace can be had (in a chroot,
-# say). Returns at once inside the namespace.
+# say). Returns at once inside the namespace. extra_namespaces names more for
+# unshare to make.
 run_in_own_namespace() { # <the tier's name> <the script's arguments...>
     [ -z "${BUKVOLAZ_TIER_NAMESPACE:-}" ] || return 0
     tier=$1
     shift
-    unshare --map-current-user --pid --fork --mount-proc true 2>/dev/null || {
+    # shellcheck disable=SC2086 # the flags are meant to split
+    unshare --map-current-user --pid --fork --mount-proc ${extra_namespaces:-} true 2>/dev/null || {
         echo "no user namespace can be had here: the $tier cannot run"
         exit 77
     }
+    # shellcheck disable=SC2086
     BUKVOLAZ_TIER_NAMESPACE=1 exec unshare --map-current-user --pid --fork --mount-proc \
-        --kill-child=KILL "$0" "$@"
+        ${extra_namespaces:-} --kill-child=KILL "$0" "$@"
 }

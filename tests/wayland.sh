@@ -26,7 +26,12 @@ for command in $needs dbus-daemon unshare; do
     }
 done
 . "$(dirname "$0")/wait_for.sh"
-run_in_own_namespace "Wayland tier" "$compositor" "$screen" "$scale" "$@"
+# Each compositor's XWayland takes the first free X display, with a lock file and a
+# socket in /tmp and an abstract socket, which a killed one leaves behind: the tier
+# has a /tmp and a network of its own, gone with it.
+extra_namespaces=--net run_in_own_namespace "Wayland tier" "$compositor" "$screen" "$scale" "$@"
+mount -t tmpfs tmpfs /tmp
+mkdir -m 1777 /tmp/.X11-unix
 
 work=$(mktemp -d)
 # This shell is the namespace's first process: kill -1 reaches every other in it,
