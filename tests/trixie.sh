@@ -81,5 +81,8 @@ unshare --mount --pid --fork --propagation private sh -euc '
     pivot_root . old-root
     umount -l /old-root
     rmdir /old-root
-    exec env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb sh -euc "cd /root/bukvolaz; $2"
+    # A UTF-8 locale, as the Debian installer leaves a machine: Qt 6.8 warns of any other
+    # on every program'"'"'s standard error.
+    exec env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb LANG=C.UTF-8 \
+        sh -euc "cd /root/bukvolaz; $2"
 ' sh "$root" "$steps"
