@@ -11,6 +11,9 @@
 # started and stopped by its PID. Orca runs in a process namespace of its own: it
 # refuses to start beside another Orca of the same user, such as a blind developer's
 # own, and on --replace would kill it.
+#
+# The whole tier runs in a process namespace of its own (run_in_own_namespace), and
+# is skipped where none can be had.
 set -eu
 . "$(dirname "$0")/wait_for.sh"
 for command in xprop localedef dbus-daemon orca speech-dispatcher script unshare \
@@ -20,11 +23,14 @@ for command in xprop localedef dbus-daemon orca speech-dispatcher script unshare
         exit 1
     }
 done
+run_in_own_namespace "screen-reader tier" "$@"
 
 work=$(mktemp -d)
-pids=""
-# Stops the scene's processes, the latest first.
+pids="" orca_namespace=""
+# Stops the scene's processes, the latest first. Orca is killed outright, and its
+# namespace with it: told to end, it may hang on a bus that is going away.
 stop_all() {
+    [ -z "$orca_namespace" ] || kill -KILL "$orca_namespace" 2>/dev/null || true
     for pid in $pids; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
@@ -87,13 +93,13 @@ mkdir "$work/orca"
 BUKVOLAZ_ORCA_LOG="$work/orca.log"
 export BUKVOLAZ_ORCA_LOG
 script --quiet --flush \
-    --command "echo \$\$ >'$work/orca.pid'; exec unshare --map-current-user --pid --mount-proc --kill-child=TERM orca --user-prefs '$work/orca' --debug-file /dev/tty" \
+    --command "echo \$\$ >'$work/orca.pid'; exec unshare --map-current-user --pid --mount-proc --kill-child=KILL orca --user-prefs '$work/orca' --debug-file /dev/tty" \
     "$BUKVOLAZ_ORCA_LOG" </dev/null >/dev/null 2>&1 &
 started $!
 wait_for $! "$BUKVOLAZ_ORCA_LOG" test -s "$work/orca.pid"
-started "$(cat "$work/orca.pid")"
+orca_namespace=$(cat "$work/orca.pid")
 orca_ready() { grep -q 'SPEECH OUTPUT' "$BUKVOLAZ_ORCA_LOG"; }
-wait_for "$(cat "$work/orca.pid")" "$BUKVOLAZ_ORCA_LOG" orca_ready
+wait_for "$orca_namespace" "$BUKVOLAZ_ORCA_LOG" orca_ready
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
 kill -0 $another_orca || {

@@ -50,12 +50,14 @@ void* operator new(std::size_t size)
     return block;
 }
 
-void operator delete(void* block) noexcept
+// Kept out of line: inlined into a caller, the free() of a block from operator new
+// reads to GCC 14 as a mismatched pair (-Wmismatched-new-delete), though both are ours.
+[[gnu::noinline]] void operator delete(void* block) noexcept
 {
     std::free(block);
 }
 
-void operator delete(void* block, std::size_t) noexcept
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept
 {
     std::free(block);
 }
@@ -65,7 +67,7 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept
     return size <= largestAllocation ? std::malloc(size == 0 ? 1 : size) : nullptr;
 }
 
-void operator delete(void* block, const std::nothrow_t&) noexcept
+[[gnu::noinline]] void operator delete(void* block, const std::nothrow_t&) noexcept
 {
     std::free(block);
 }

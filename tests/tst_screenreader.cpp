@@ -22,6 +22,8 @@ private slots:
     void attemptsBoxReadsItsWholeNumber();
     void resultIsFoundAgainByReview();
     void f10OpensTheMenuAndExitCloses();
+    void init();
+    void cleanup();
     void cleanupTestCase();
 
 private:
@@ -33,16 +35,34 @@ private:
 
     ListFolder lists_;
     QProcess game_;
+    // The slots share one game: after a failure it is off the course the later ones expect.
+    bool gameOffCourse_ = false;
 };
 
-// Orca's word before every notification.
-static const QString Notification = "уведомление ";
+// What Orca says, in the words of its version: Orca 48 dropped "нажимаемая" from a
+// button's role and says "уведомление" as an utterance of its own before the note,
+// where Orca 43 says it as the note's prefix.
+struct OrcaWords {
+    QString buttonRole;
+    bool notificationApart;
+};
+static OrcaWords words;
 
 static QString Button(const QString& letter)
 {
-    return QString("Буква %1 нажимаемая кнопка").arg(letter);
+    return QString("Буква %1 %2").arg(letter, words.buttonRole);
 }
-static const QString UpButton = "Вверх нажимаемая кнопка";
+static QString UpButton()
+{
+    return "Вверх " + words.buttonRole;
+}
+// A notification, as the utterances that carry it.
+static QStringList Notified(const QString& note)
+{
+    if (words.notificationApart)
+        return {"уведомление", note};
+    return {"уведомление " + note};
+}
 
 QStringList TestScreenReader::SaidSince(qint64 offset)
 {
@@ -77,6 +97,10 @@ static bool SaysInOrder(const QStringList& said, const QStringList& expected)
 
 void TestScreenReader::Press(const QString& key, const QStringList& expected)
 {
+    // A slot's later keys wait for no speech once a press has failed: they would only
+    // run ahead of Orca.
+    if (QTest::currentTestFailed())
+        return;
     const qint64 offset = LogSize();
     QCOMPARE(QProcess::execute("xdotool", {"key", key}), 0);
     QStringList said;
@@ -91,6 +115,18 @@ void TestScreenReader::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("BUKVOLAZ_ORCA_LOG"),
              "run by screenreader.sh, which starts Orca");
+    QProcess orca;
+    orca.start("orca", {"--version"});
+    QVERIFY(orca.waitForFinished());
+    // "43.1" from Orca 43, "Orca version 48.1, AT-SPI2 version: 2.56.2" from Orca 48.
+    static const QRegularExpression major("(\\d+)\\.\\d+");
+    const QRegularExpressionMatch version =
+        major.match(QString::fromUtf8(orca.readAllStandardOutput()));
+    QVERIFY2(version.hasMatch(), "orca --version names no version");
+    if (version.captured(1).toInt() < 48)
+        words = {"нажимаемая кнопка", false};
+    else
+        words = {"кнопка", true};
     // Every row's list draws one word: the bottom row's А and Б alternate, every
     // other row is А throughout, so one press completes it.
     lists_.Write(12, {"АБАБАБАБАБАБ", "АБАБАБАБАБАБ"});
@@ -101,16 +137,25 @@ void TestScreenReader::initTestCase()
     game_.setProcessChannelMode(QProcess::ForwardedChannels);
     game_.start(BUKVOLAZ_PROGRAM, {});
     QVERIFY(game_.waitForStarted());
-    // The window is Orca's once it has named it.
+    // The window is Orca's once it has named it, and the keys' once the window
+    // manager has given it the focus: under load that may come later, and a key
+    // sent before would reach no window.
     QTRY_VERIFY_WITH_TIMEOUT(SaysInOrder(SaidSince(offset), {"Букволаз рамка"}), 20000);
+    const auto focusedProcess = [] {
+        QProcess xdotool;
+        xdotool.start("xdotool", {"getwindowfocus", "getwindowpid"});
+        xdotool.waitForFinished();
+        return xdotool.readAllStandardOutput().trimmed().toLongLong();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(focusedProcess(), game_.processId(), 20000);
 }
 
 void TestScreenReader::upTellsTheWordsLength()
 {
     // From Edit1 back round the tab order: the attempts box, then "Вверх".
     Press("shift+Tab", {"Общее число попыток"});
-    Press("shift+Tab", {UpButton});
-    Press("space", {Notification + Said(Spoken::WordDrawn(12))});
+    Press("shift+Tab", {UpButton()});
+    Press("space", Notified(Said(Spoken::WordDrawn(12))));
 }
 
 void TestScreenReader::hitTellsTheRowAsItStands()
@@ -120,13 +165,13 @@ void TestScreenReader::hitTellsTheRowAsItStands()
     Press("Tab", {Button("А")});
     const std::vector<std::string> pattern = {"А", "", "А", "", "А", "", "А", "", "А", "", "А", ""};
     // The focus moves on from the pressed letter, then the news of the press comes.
-    Press("space", {Button("Б"), Notification + Said(Spoken::Hit("А", pattern))});
+    Press("space", QStringList{Button("Б")} + Notified(Said(Spoken::Hit("А", pattern))));
 }
 
 void TestScreenReader::missNamesTheLetter()
 {
     Press("Tab", {Button("В")});
-    Press("space", {Button("Г"), Notification + Said(Spoken::Miss("В"))});
+    Press("space", QStringList{Button("Г")} + Notified(Said(Spoken::Miss("В"))));
 }
 
 void TestScreenReader::focusedCellsAndReviewReadTheRow()
@@ -150,24 +195,25 @@ void TestScreenReader::completeRowLeadsToUp()
     // The press and its tick are told as one, once the focus is on "Вверх".
     const std::vector<std::string> row = {"А", "Б", "А", "Б", "А", "Б",
                                           "А", "Б", "А", "Б", "А", "Б"};
-    Press("space", {UpButton, Notification + Said(Spoken::Hit("Б", row)) + " " +
-                                  Said(Spoken::RowComplete())});
+    Press("space", QStringList{UpButton()} +
+                       Notified(Said(Spoken::Hit("Б", row)) + " " + Said(Spoken::RowComplete())));
 }
 
 void TestScreenReader::wholeGameEndsWithTheResult()
 {
     for (int length = 11; length >= 3; --length) {
         const int attempts = 3 + 11 - length;
-        Press("space", {Notification + Said(Spoken::WordDrawn(length))});
+        Press("space", Notified(Said(Spoken::WordDrawn(length))));
         Press("Tab", {"Общее число попыток", QString::number(attempts)});
         Press("Tab", {"Ряд из 3 букв, клетка 1", Said(Spoken::EmptyCell)});
         Press("Tab", {Button("А")});
-        const QString hit =
-            Notification + Said(Spoken::Hit("А", std::vector<std::string>(length, "А")));
+        const QString hit = Said(Spoken::Hit("А", std::vector<std::string>(length, "А")));
         if (length > 3)
-            Press("space", {UpButton, hit + " " + Said(Spoken::RowComplete())});
+            Press("space",
+                  QStringList{UpButton()} + Notified(hit + " " + Said(Spoken::RowComplete())));
         else // 12 presses in all: 7500 / 12
-            Press("space", {Button("Б"), hit + " " + Said(Spoken::Result(625))});
+            Press("space",
+                  QStringList{Button("Б")} + Notified(hit + " " + Said(Spoken::Result(625))));
     }
 }
 
@@ -205,6 +251,17 @@ void TestScreenReader::f10OpensTheMenuAndExitCloses()
     QCOMPARE(QProcess::execute("xdotool", {"keyup", "Return"}), 0);
     QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_.exitCode(), 0);
+}
+
+void TestScreenReader::init()
+{
+    if (gameOffCourse_)
+        QSKIP("an earlier slot failed, and the game is no longer where this one starts");
+}
+
+void TestScreenReader::cleanup()
+{
+    gameOffCourse_ = gameOffCourse_ || QTest::currentTestFailed();
 }
 
 // A game left running by a failed slot.

@@ -10,6 +10,8 @@ PACKAGES="
     ninja-build
     qt6-base-dev
     qt6-base-private-dev
+    libwayland-dev
+    pkg-config
     libgl-dev
     libbenchmark-dev
     fonts-liberation

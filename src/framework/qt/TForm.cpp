@@ -1,6 +1,7 @@
 #include "ClassicPalette.h"
 #include "Native.h"
 #include "ScrollView.h"
+#include "WaylandRoom.h"
 #include "WindowFit.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ void MakeProgramFont(const QFont& font)
     QApplication::setFont(boxes, "QMessageBox");
 }
 
-// The window on the work area of a screen: the screen less its panels and task bar.
+// The window on the work area of a screen: the screen less its panels and task bar,
+// and, on Wayland, the frame that only the compositor knows.
 // On a screen scaled by a fraction, Qt rounds the frame and the window to the
 // device's pixels apart, and together they may come out a pixel larger: a window
 // that reaches the work area's edge stops a pixel short of it.
@@ -33,10 +35,10 @@ WindowFit FitOnScreen(const QScreen* screen, QRect design, QSize frame)
     if (!screen)
         return {1, design};
     const double deviceScale = screen->devicePixelRatio();
-    const QRect workArea = screen->availableGeometry();
+    const ScreenRoom room = RoomOf(screen, frame);
     const bool rounded = deviceScale != int(deviceScale);
-    return FitWindow(design, frame, rounded ? workArea.adjusted(0, 0, -1, -1) : workArea,
-                     deviceScale);
+    return FitWindow(design, frame, rounded ? room.workArea.adjusted(0, 0, -1, -1) : room.workArea,
+                     room.deviceScale);
 }
 
 // The screen a window placed there opens on.
