@@ -70,8 +70,8 @@ wait_for_note() { # <pattern> [<lines to pass over>]
     return "$found"
 }
 
-# Waits for a window of exactly this name, and prints its id.
-wait_for_window() { "$here/xwindow.py" wait "$1"; } # <name>
+# Waits for a window of exactly this name, or of any of the names, and prints its id.
+wait_for_window() { "$here/xwindow.py" wait "$@"; } # <name>...
 # Gives the focus to the window of this name, waiting for it if need be; prints its id.
 focus_window() { "$here/xwindow.py" focus "$1"; } # <name>
 

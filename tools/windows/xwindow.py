@@ -3,7 +3,8 @@
 they cause, never by looking again and again: a Wine program's windows are X windows of
 the screen's root, or the clients a window manager lists on it.
 
-  xwindow.py wait <title>    waits until a window of exactly that title is mapped; prints its id
+  xwindow.py wait <title>... waits until a window of exactly that title, or of any of the
+                             titles given, is mapped; prints its id
   xwindow.py focus <title>   waits for it, gives it the keyboard and waits until it has it
   xwindow.py close <title>   waits for it, asks it to close as a close box does
                              (WM_DELETE_WINDOW), and waits until it is gone
@@ -76,7 +77,7 @@ def top_levels():
 
 
 def wait_for(wanted):
-    """The first viewable top-level window titled `wanted`. Every window's changes are
+    """The first viewable top-level window with one of the titles `wanted`. Every window's changes are
     selected before the windows are looked at, so that none is missed in between."""
     root.change_attributes(event_mask=X.SubstructureNotifyMask | X.PropertyChangeMask)
     screen.sync()
@@ -84,7 +85,7 @@ def wait_for(wanted):
         watch(window)
     screen.sync()
     for window in top_levels():
-        if viewable(window) and title(window) == wanted:
+        if viewable(window) and title(window) in wanted:
             return window
     while True:
         seen = next_event()
@@ -95,11 +96,11 @@ def wait_for(wanted):
                 watch(window)
             screen.sync()
             for window in top_levels():
-                if viewable(window) and title(window) == wanted:
+                if viewable(window) and title(window) in wanted:
                     return window
         elif seen.type in (X.MapNotify, X.PropertyNotify):
             window = seen.window
-            if viewable(window) and title(window) == wanted:
+            if viewable(window) and title(window) in wanted:
                 return window
 
 
@@ -156,9 +157,10 @@ def copy(window):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("wait", "focus", "close", "copy"):
+    if len(sys.argv) < 3 or sys.argv[1] not in ("wait", "focus", "close", "copy") or (
+            sys.argv[1] != "wait" and len(sys.argv) != 3):
         sys.exit(__doc__)
-    command, wanted = sys.argv[1], sys.argv[2]
+    command, wanted = sys.argv[1], set(sys.argv[2:])
     window = wait_for(wanted)
     if command == "focus":
         focus(window)
