@@ -76,32 +76,33 @@ def top_levels():
     return windows
 
 
-def wait_for(wanted):
-    """The first viewable top-level window with one of the titles `wanted`. Every window's changes are
-    selected before the windows are looked at, so that none is missed in between."""
-    root.change_attributes(event_mask=X.SubstructureNotifyMask | X.PropertyChangeMask)
-    screen.sync()
+def first_titled(wanted):
+    """The first viewable top-level window with one of the titles `wanted`, if any. Every
+    window's changes are selected before the windows are looked at, so that none is missed
+    in between."""
     for window in top_levels():
         watch(window)
     screen.sync()
     for window in top_levels():
         if viewable(window) and title(window) in wanted:
             return window
-    while True:
+    return None
+
+
+def wait_for(wanted):
+    root.change_attributes(event_mask=X.SubstructureNotifyMask | X.PropertyChangeMask)
+    screen.sync()
+    window = first_titled(wanted)
+    while window is None:
         seen = next_event()
         if seen.type == X.CreateNotify:
             watch(seen.window)
         elif seen.type == X.PropertyNotify and seen.window == root and seen.atom == NET_CLIENT_LIST:
-            for window in top_levels():
-                watch(window)
-            screen.sync()
-            for window in top_levels():
-                if viewable(window) and title(window) in wanted:
-                    return window
+            window = first_titled(wanted)
         elif seen.type in (X.MapNotify, X.PropertyNotify):
-            window = seen.window
-            if viewable(window) and title(window) in wanted:
-                return window
+            if viewable(seen.window) and title(seen.window) in wanted:
+                window = seen.window
+    return window
 
 
 def focus(window):
