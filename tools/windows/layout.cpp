@@ -1,9 +1,9 @@
 // Prints where the game's controls stand in its window's client area, for the Windows tier
 // to press them: a line "<name> <x> <y>" with the centre of "Вверх" (Start) and of each
-// letter key (Button1 .. Button32, in the game's numbering), in the screen's pixels from the client area's top left
-// corner. It builds the game's own window on the platform and with the fonts the game gets,
-// laid out as if shown, so that the menu bar above the layout is counted as the game draws
-// it, and no test copies the layout's numbers.
+// letter key (Button1 .. Button32, in the game's numbering), in the screen's pixels from the client
+// area's top left corner. It builds the game's own window on the platform and with the fonts the
+// game gets, laid out as if shown, so that the menu bar above the layout is counted as the game
+// draws it, and no test copies the layout's numbers.
 #include "Unit1.h"
 #include "framework/TApplication.h"
 #include "game/Letters.h"

@@ -28,8 +28,9 @@ int main(int argc, char** argv)
     Print("notification", Spoken::Hit("Б", bottom) + " " + Spoken::RowComplete());
     for (int length = MaxRowLength - 1; length >= MinRowLength; --length) {
         Print("notification", Spoken::WordDrawn(length));
-        Print("notification", Spoken::Hit("А", QStringList(length, QString("А"))) + " " +
-                                  (length > MinRowLength ? Spoken::RowComplete() : Spoken::Result(625)));
+        Print("notification",
+              Spoken::Hit("А", QStringList(length, QString("А"))) + " " +
+                  (length > MinRowLength ? Spoken::RowComplete() : Spoken::Result(625)));
     }
     // The first cell, the attempts box (the cells' next) after two presses, and the bottom
     // row's last two cells, the board's last.
