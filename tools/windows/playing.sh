@@ -62,11 +62,13 @@ ask_for_uia() { # <window title>
 # first lines if told how many, reading the lines as they are written (tail follows the file
 # by inotify); then prints that line.
 wait_for_note() { # <pattern> [<lines to pass over>]
-    local found=0
+    local found=0 lines
     coproc follow { exec timeout 60 tail -n +$((${2:-0} + 1)) -F "$uia_log" 2>/dev/null; }
-    grep -m1 -E -- "$1" <&"${follow[0]}" || found=$?
+    lines=${follow[0]}
+    grep -m1 -E -- "$1" <&"$lines" || found=$?
     kill "$follow_PID" 2>/dev/null || true
     wait "$follow_PID" 2>/dev/null || true
+    exec {lines}<&- 2>/dev/null || true # so that no program started later holds it
     return "$found"
 }
 

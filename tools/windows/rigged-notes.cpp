@@ -1,6 +1,6 @@
 // Prints what a screen reader is to be told while the screen-reader tier plays its rigged
-// game (the bottom row's word АБАБАБАБАБАБ, every other row's all А), as the game's own
-// Spoken texts and control names give it, one line each in UTF-8:
+// game (the bottom row's word АБАБАБАБАБАБ, every other row's all А), from the first draw, as the
+// game's own Spoken texts and control names give it, one line each in UTF-8:
 //   notification <text>    each note raised, in order
 //   focus <name> | <value> each box that takes the focus, in order
 #include "Spoken.h"
@@ -23,6 +23,7 @@ int main(int argc, char** argv)
         bottom[position] = "Б";
         halfOpen[position] = "";
     }
+    Print("notification", Spoken::WordDrawn(MaxRowLength));
     Print("notification", Spoken::Hit("А", halfOpen));
     Print("notification", Spoken::Miss("В"));
     Print("notification", Spoken::Hit("Б", bottom) + " " + Spoken::RowComplete());

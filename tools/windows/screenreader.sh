@@ -3,9 +3,10 @@
 # raises none: a stand-in UIAutomationCore.dll (uia/uiautomationcore.c) in a Wine
 # prefix of this run's own writes down each notification that the game raises
 # through Qt, and the name and value of each element that takes the focus.
-#  1. Until a client asks the window for its UI Automation root, nothing is raised.
+#  1. Until a client asks the window for its UI Automation root, nothing is raised: a game
+#     played and ended with none has raised nothing.
 #  2. Once a client has asked, as a screen reader does when it starts, a rigged game
-#     played by keyboard raises the notes that Orca speaks on Linux, in order: a hit
+#     played by keyboard raises the notes that Orca speaks on Linux, in order: the draw, a hit
 #     with the row's pattern, a miss, a finished row told with its press, each draw,
 #     and the result with the last press; and a focused cell reads its letter or
 #     "пусто", the attempts box its number.
@@ -56,9 +57,12 @@ notes=()
 mapfile -t notes <"$work/expected"
 next_note=0
 
-(cd "$play" && exec "$here/wine.sh" "$release/bukvolaz.exe") &
-game=$!
-focus_window "Букволаз" >/dev/null || fail "no window \"Букволаз\" within 60 s"
+# Starts the game and gives it the focus.
+start_game() {
+    (cd "$play" && exec "$here/wine.sh" "$release/bukvolaz.exe") &
+    game=$!
+    focus_window "Букволаз" >/dev/null || fail "no window \"Букволаз\" within 60 s"
+}
 # Presses a key, and waits for the line it brings: the next expected note, given "note", or
 # else the focus moving on.
 key() { # <key> [note]
@@ -79,14 +83,20 @@ keys() { # <key>...: each moving the focus
 }
 
 # --- 1. No client ---------------------------------------------------------------------
-# From Edit1 back round the tab order to "Вверх", and the bottom row's word drawn. The client
-# asks once the game has handled those keys.
+# From Edit1 back round the tab order to "Вверх", and the bottom row's word drawn; then the
+# game closed, which it does once it has handled the keys before. No client ever asked.
+start_game
 xdotool key --clearmodifiers shift+Tab shift+Tab space
-ask_for_uia "Букволаз"
+close_game "Букволаз" "$game"
 [ ! -s "$uia_log" ] || fail "raised with no client listening: $(cat "$uia_log")"
 echo "screenreader: with no client, nothing raised"
 
 # --- 2. A client ---------------------------------------------------------------------
+# The game again, asked at once, as a screen reader running already asks: the same keys.
+start_game
+ask_for_uia "Букволаз"
+keys shift+Tab shift+Tab
+key space note
 to_a=(Up Left Left Left Left Left Left Left) # from "Вверх" by the rows: Э, then left to А
 keys "${to_a[@]}"
 key space note # А: the focus goes on to Б

@@ -23,6 +23,9 @@ from Xlib.ext import xfixes, xtest
 from Xlib.protocol import event
 
 screen = display.Display()
+# A window may go at any time, between being seen and being asked about: what fails then
+# fails where it is asked, and the errors that come later about it tell nothing.
+screen.set_error_handler(lambda *_: None)
 root = screen.screen().root
 deadline = time.monotonic() + float(os.environ.get("BUKVOLAZ_X_TIMEOUT", "60"))
 atom = screen.intern_atom
