@@ -7,6 +7,10 @@
 # lines the UI Automation stand-in writes down as the game tells it (uia/), not by its pixels.
 # Where to press comes from the game's own layout (layout.exe), not from a copy of it.
 
+# A command that fails where no message says why names itself and its line.
+set -E
+trap 'echo "${0##*/}: line $LINENO: $BASH_COMMAND failed" >&2' ERR
+
 if ! command -v wine >/dev/null; then
     echo "Wine is not installed: the Windows tier cannot run here"
     exit 77

@@ -39,7 +39,7 @@ def next_event():
     while not screen.pending_events():
         left = deadline - time.monotonic()
         if left <= 0:
-            sys.exit(1)
+            sys.exit(f"xwindow.py: nothing came within the time: {' '.join(sys.argv[1:])}")
         select.select([screen.fileno()], [], [], left)
     return screen.next_event()
 
