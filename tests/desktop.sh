@@ -30,17 +30,14 @@ while :; do
 done
 
 work=$(mktemp -d)
-server="" manager=""
-trap 'kill $manager $server 2>/dev/null || true; rm -rf "$work"' EXIT INT TERM
+manager=""
+trap 'kill $manager 2>/dev/null || true; stop_x_server; rm -rf "$work"' EXIT INT TERM
 
 . "$(dirname "$0")/wait_for.sh"
+. "$(dirname "$0")/xserver.sh"
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-wait_for "$server" "$work/xvfb.log" test -s "$work/display"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+start_x_server "$work" "$screen"
 
 cat >"$work/openbox.xml" <<XML
 <?xml version="1.0" encoding="UTF-8"?>

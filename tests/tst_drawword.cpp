@@ -84,6 +84,8 @@ private slots:
     void linesSplitAtAnyLineEnd();
     void drawsOnlyWordsBeforeTheTerminatorButTheLast_data();
     void drawsOnlyWordsBeforeTheTerminatorButTheLast();
+    void drawReachesAllButTheLastWordUpToTheGeneratorsRange_data();
+    void drawReachesAllButTheLastWordUpToTheGeneratorsRange();
     void wordIsReturnedByteForByte();
     void storeHoldsTheWholeListAfterADraw();
     void listReplacedBetweenDrawsGivesTheNewWord();
@@ -212,6 +214,28 @@ void TestDrawWord::drawsOnlyWordsBeforeTheTerminatorButTheLast()
     for (const QByteArray& word : drawable)
         expected.insert(word.toStdString());
     QCOMPARE(DrawMany(5, 200), expected);
+}
+
+void TestDrawWord::drawReachesAllButTheLastWordUpToTheGeneratorsRange_data()
+{
+    QTest::addColumn<int>("wordCount");
+    QTest::addColumn<int>("drawable");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("one, which would be the last") << 1 << 0;
+    QTest::newRow("two") << 2 << 1;
+    QTest::newRow("three") << 3 << 2;
+    QTest::newRow("32768: the last is index 32767") << 32768 << 32767;
+    QTest::newRow("32769: index 32767 the last reached") << 32769 << 32768;
+    QTest::newRow("32770: index 32768 past the generator") << 32770 << 32768;
+    QTest::newRow("a hundred thousand") << 100000 << 32768;
+}
+
+void TestDrawWord::drawReachesAllButTheLastWordUpToTheGeneratorsRange()
+{
+    QFETCH(int, wordCount);
+    QFETCH(int, drawable);
+    QCOMPARE(DrawableWords(static_cast<std::size_t>(wordCount)),
+             static_cast<std::size_t>(drawable));
 }
 
 void TestDrawWord::wordIsReturnedByteForByte()

@@ -1,6 +1,7 @@
 #include "ListChecker.h"
 #include "ListFixtures.h"
 #include "game/BoardRows.h"
+#include "wordlists/DrawWord.h"
 
 #include <QtTest>
 
@@ -10,6 +11,7 @@
 Q_DECLARE_METATYPE(ListFaultKind)
 
 using FaultAt = std::pair<int, ListFaultKind>; // line, kind
+Q_DECLARE_METATYPE(std::vector<FaultAt>)
 
 // A list for rows of the given length that the game plays as its maker means: every
 // word can be drawn, since the first is repeated last.
@@ -40,6 +42,8 @@ private slots:
     void goodListsHaveNoFault();
     void onlyWarningsLeaveTheListPlayable();
     void wordsPastTheGeneratorsRangeAreCounted();
+    void checkerCountsTheWordsTheDrawReaches_data();
+    void checkerCountsTheWordsTheDrawReaches();
 
     void checkingAGoodFolderSaysOkForEveryList();
     void checkingABrokenFolderNamesFileAndLine();
@@ -141,6 +145,82 @@ void TestListChecker::wordsPastTheGeneratorsRangeAreCounted()
 
     QCOMPARE(FaultsOf(check), std::vector<FaultAt>({{32769, ListFaultKind::BeyondDrawRange}}));
     QCOMPARE(check.DrawableWords, 32768);
+}
+
+// A distinct word of four capitals for each number below 32^4, so that a drawn word tells
+// its line.
+static std::string NumberedWord(int number)
+{
+    std::string word(4, '\0');
+    for (char& letter : word) {
+        letter = static_cast<char>(0xC0 + number % 32); // А..Я
+        number /= 32;
+    }
+    return word;
+}
+
+// A seed whose generator gives this value first.
+static std::uint64_t SeedGivingFirst(int value)
+{
+    for (std::uint64_t seed = 0;; ++seed)
+        if (RandomGenerator(seed).Next() == value)
+            return seed;
+}
+
+void TestListChecker::checkerCountsTheWordsTheDrawReaches_data()
+{
+    QTest::addColumn<int>("wordCount");
+    QTest::addColumn<int>("drawableWords");
+    QTest::addColumn<std::vector<FaultAt>>("warnings");
+
+    using K = ListFaultKind;
+    // The last word is never drawn; nor is anything from index 32768, where the generator's
+    // values end.
+    QTest::newRow("two words") << 2 << 1 << std::vector<FaultAt>{{2, K::LastWordNeverDrawn}};
+    QTest::newRow("three words") << 3 << 2 << std::vector<FaultAt>{{3, K::LastWordNeverDrawn}};
+    QTest::newRow("32768 words") << 32768 << 32767
+                                 << std::vector<FaultAt>{{32768, K::LastWordNeverDrawn}};
+    QTest::newRow("32769 words") << 32769 << 32768
+                                 << std::vector<FaultAt>{{32769, K::LastWordNeverDrawn}};
+    QTest::newRow("32770 words") << 32770 << 32768
+                                 << std::vector<FaultAt>{{32769, K::BeyondDrawRange},
+                                                         {32770, K::LastWordNeverDrawn}};
+}
+
+void TestListChecker::checkerCountsTheWordsTheDrawReaches()
+{
+    QFETCH(int, wordCount);
+    QFETCH(int, drawableWords);
+    QFETCH(std::vector<FaultAt>, warnings);
+    std::string list;
+    for (int i = 0; i < wordCount; ++i)
+        list += NumberedWord(i) + "\r\n";
+    list += ".\r\n";
+
+    const ListCheck check = CheckList(list, 4);
+
+    QCOMPARE(FaultsOf(check), warnings);
+    QCOMPARE(check.DrawableWords, drawableWords);
+    QCOMPARE(DrawableWords(static_cast<std::size_t>(wordCount)),
+             static_cast<std::size_t>(drawableWords));
+
+    // The game's own draw reaches the checker's last drawable word, and its generator's
+    // largest value draws no word past it.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(WriteTestFile(QDir(folder.path()), "4.txt", QByteArray::fromStdString(list)));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto cleanup = qScopeGuard([&] { QDir::setCurrent(before); });
+    LineStore store;
+    RandomGenerator lastReached(SeedGivingFirst(drawableWords - 1));
+    QCOMPARE(DrawWord(4, store, lastReached), NumberedWord(drawableWords - 1));
+    RandomGenerator largest(SeedGivingFirst(RandomGenerator::MaxValue));
+    const std::string drawn = DrawWord(4, store, largest);
+    int line = 0;
+    while (line < wordCount && NumberedWord(line) != drawn)
+        ++line;
+    QVERIFY2(line < drawableWords, qPrintable(QString::number(line)));
 }
 
 void TestListChecker::checkingAGoodFolderSaysOkForEveryList()

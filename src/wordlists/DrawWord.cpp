@@ -3,6 +3,14 @@
 #include "game/BoardRows.h"
 #include "game/Exception.h"
 
+#include <algorithm>
+
+std::size_t DrawableWords(std::size_t wordCount)
+{
+    constexpr auto GeneratorValues = static_cast<std::size_t>(RandomGenerator::MaxValue) + 1;
+    return wordCount < MinListWords ? 0 : std::min(wordCount - NeverDrawnAtEnd, GeneratorValues);
+}
+
 std::string DrawWord(int rowLength, LineStore& store, RandomGenerator& random)
 {
     const std::string name = WordListName(rowLength);
@@ -13,10 +21,9 @@ std::string DrawWord(int rowLength, LineStore& store, RandomGenerator& random)
             throw EWordListError("В списке слов " + name + " нет завершающей строки «.»");
         // With one word the modulus below would be 0; with none the terminator itself
         // would be drawn.
-        if (wordCount < 2)
+        if (DrawableWords(wordCount) == 0)
             throw EWordListError("В списке слов " + name + " меньше двух слов перед строкой «.»");
     });
-    // The modulus is one less than the count, so the last word is never drawn.
-    const auto index = static_cast<std::size_t>(random.Next()) % (wordCount - 1);
+    const auto index = static_cast<std::size_t>(random.Next()) % DrawableWords(wordCount);
     return std::string(store[index]);
 }

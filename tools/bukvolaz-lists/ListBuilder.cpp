@@ -4,6 +4,7 @@
 #include "ListFiles.h"
 #include "ListText.h"
 #include "framework/qt/Win1251.h"
+#include "wordlists/DrawWord.h"
 #include "wordlists/WordListFile.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ std::size_t RowIndex(int rowLength)
     return static_cast<std::size_t>(rowLength - MinRowLength);
 }
 
-// The words a bundled list offers: all before "." but the last, which is never drawn.
+// The words a bundled list offers: those a draw reaches.
 std::set<std::string> ReadBundledWords(const std::filesystem::path& folder, int rowLength)
 {
     const std::filesystem::path path = folder / WordListName(rowLength);
@@ -57,8 +58,9 @@ std::set<std::string> ReadBundledWords(const std::filesystem::path& folder, int 
     if (fault != check.Faults.end())
         throw EListFileError(path, why + "испорчен: " + fault->Message);
     const std::vector<std::string_view> lines = SplitLines(bytes);
-    const auto terminator = std::ranges::find(lines, ListTerminator);
-    return {lines.begin(), terminator - 1};
+    const auto wordCount =
+        static_cast<std::size_t>(std::ranges::find(lines, ListTerminator) - lines.begin());
+    return {lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(DrawableWords(wordCount))};
 }
 
 std::string JoinLengths(const GameLists& lists, bool fromSource)
@@ -295,7 +297,8 @@ std::string RenderList(const std::set<std::string>& words)
     std::string bytes;
     for (const std::string& word : words)
         bytes.append(word).append(LineEnd);
-    bytes.append(*words.begin()).append(LineEnd);
+    for (std::size_t i = 0; i < NeverDrawnAtEnd; ++i)
+        bytes.append(*words.begin()).append(LineEnd);
     bytes.append(ListTerminator).append(LineEnd);
     return bytes;
 }
@@ -304,9 +307,12 @@ bool IsBuiltList(std::string_view bytes)
 {
     const std::vector<std::string_view> lines = SplitLines(bytes);
     const auto terminator = std::ranges::find(lines, ListTerminator);
-    if (terminator == lines.end() || terminator - lines.begin() < 2)
+    const std::size_t drawable =
+        DrawableWords(static_cast<std::size_t>(terminator - lines.begin()));
+    if (terminator == lines.end() || drawable == 0)
         return false;
-    const std::set<std::string> words(lines.begin(), terminator - 1);
+    const std::set<std::string> words(lines.begin(),
+                                      lines.begin() + static_cast<std::ptrdiff_t>(drawable));
     return RenderList(words) == bytes;
 }
 

@@ -4,29 +4,15 @@
 #include "game/BoardRows.h"
 #include "game/Exception.h"
 #include "game/Letters.h"
-#include "wordlists/RandomGenerator.h"
+#include "wordlists/DrawWord.h"
 #include "wordlists/WordListFile.h"
 
 #include <algorithm>
-#include <array>
 #include <ostream>
 #include <span>
 
 namespace
 {
-
-constexpr std::array<std::string_view, 3> ByteOrderMarks = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
-
-// The generator's values 0..MaxValue are the only indexes a draw can take.
-constexpr int DrawRange = RandomGenerator::MaxValue + 1;
-
-std::string_view LeadingByteOrderMark(std::string_view bytes)
-{
-    for (std::string_view mark : ByteOrderMarks)
-        if (bytes.starts_with(mark))
-            return mark;
-    return {};
-}
 
 std::string_view TrimBlanks(std::string_view text)
 {
@@ -104,13 +90,14 @@ bool ListCheck::HasErrors() const
 ListCheck CheckList(std::string_view bytes, int rowLength)
 {
     ListCheck check;
-    const std::string_view byteOrderMark = LeadingByteOrderMark(bytes);
-    if (!byteOrderMark.empty())
+    const ByteOrderMark* byteOrderMark = LeadingByteOrderMark(bytes);
+    if (byteOrderMark)
         check.Faults.push_back({1, ListFaultKind::ByteOrderMark,
                                 "файл начинается с метки порядка байтов (BOM); игра читает "
                                 "Windows-1251 без неё"});
 
-    const std::vector<std::string_view> lines = SplitLines(bytes.substr(byteOrderMark.size()));
+    const std::vector<std::string_view> lines =
+        SplitLines(bytes.substr(byteOrderMark ? byteOrderMark->Bytes.size() : 0));
     const auto terminator = std::ranges::find(lines, ListTerminator);
     const int wordCount = static_cast<int>(terminator - lines.begin());
     // Only the words and the "." line are ever read; what follows may hold anything.
@@ -143,23 +130,26 @@ ListCheck CheckList(std::string_view bytes, int rowLength)
     if (terminator == lines.end()) {
         check.Faults.push_back({std::max(1, wordCount), ListFaultKind::NoTerminator,
                                 "нет строки «.», которой кончается список"});
-    } else if (wordCount < 2) {
+    } else if (const int drawable = static_cast<int>(DrawableWords(words.size())); drawable == 0) {
         check.Faults.push_back(
             {wordCount + 1, ListFaultKind::TooFewWords,
              "слов перед строкой «.»: " + std::to_string(wordCount) + ", а нужно хотя бы два"});
     } else {
-        const auto drawn = words.first(words.size() - 1);
-        if (!utf8 && std::ranges::find(drawn, words.back()) == drawn.end())
+        // The last word lies past the draw's reach; it still plays where it also stands
+        // within it.
+        const auto drawn = words.first(static_cast<std::size_t>(drawable));
+        if (!utf8 && drawable < wordCount && std::ranges::find(drawn, words.back()) == drawn.end())
             check.Faults.push_back({wordCount, ListFaultKind::LastWordNeverDrawn,
                                     "последнее слово перед «.», «" + ShownText(words.back()) +
                                         "», в игре не выпадает никогда: поставьте после него "
                                         "ещё одно слово"});
-        if (wordCount - 1 > DrawRange)
-            check.Faults.push_back({DrawRange + 1, ListFaultKind::BeyondDrawRange,
+        // Words cut off by the generator's range before the end's undrawn ones.
+        if (drawable < wordCount - static_cast<int>(NeverDrawnAtEnd))
+            check.Faults.push_back({drawable + 1, ListFaultKind::BeyondDrawRange,
                                     "слова с этой строки и ниже не выпадают никогда: случайный "
                                     "выбор достаёт только до строки " +
-                                        std::to_string(DrawRange)});
-        check.DrawableWords = std::min(wordCount - 1, DrawRange);
+                                        std::to_string(drawable)});
+        check.DrawableWords = drawable;
     }
     std::ranges::stable_sort(check.Faults, {}, &ListFault::Line);
     return check;

@@ -14,10 +14,6 @@ namespace
 // Long enough for any word of the game and a little more.
 constexpr qsizetype ShownLength = 40;
 
-constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view Utf16LeMark = "\xFF\xFE";
-constexpr std::string_view Utf16BeMark = "\xFE\xFF";
-
 constexpr std::string_view SaveAsUtf8 =
     "откройте его в Блокноте и сохраните заново, выбрав кодировку «UTF-8»";
 
@@ -158,6 +154,13 @@ bool HasNonAscii(std::string_view bytes)
     return std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+const ByteOrderMark* LeadingByteOrderMark(std::string_view bytes)
+{
+    const auto mark = std::ranges::find_if(
+        ByteOrderMarks, [bytes](const ByteOrderMark& m) { return bytes.starts_with(m.Bytes); });
+    return mark == ByteOrderMarks.end() ? nullptr : &*mark;
+}
+
 std::optional<QString> DecodeUtf8(std::string_view bytes)
 {
     return Decode(bytes, QStringDecoder::Utf8);
@@ -165,19 +168,12 @@ std::optional<QString> DecodeUtf8(std::string_view bytes)
 
 QString DecodeSourceText(std::string_view bytes)
 {
-    const auto decodeMarked = [bytes](std::string_view mark, QStringDecoder::Encoding encoding,
-                                      std::string_view name) {
-        if (auto text = Decode(bytes.substr(mark.size()), encoding))
+    if (const ByteOrderMark* mark = LeadingByteOrderMark(bytes)) {
+        if (auto text = Decode(bytes.substr(mark->Bytes.size()), mark->Encoding))
             return *text;
-        throw Exception("текст начинается с метки " + std::string(name) +
+        throw Exception("текст начинается с метки " + std::string(mark->Name) +
                         ", но дальше не в этой кодировке: " + std::string(SaveAsUtf8));
-    };
-    if (bytes.starts_with(Utf8Mark))
-        return decodeMarked(Utf8Mark, QStringDecoder::Utf8, "UTF-8");
-    if (bytes.starts_with(Utf16LeMark))
-        return decodeMarked(Utf16LeMark, QStringDecoder::Utf16LE, "UTF-16");
-    if (bytes.starts_with(Utf16BeMark))
-        return decodeMarked(Utf16BeMark, QStringDecoder::Utf16BE, "UTF-16");
+    }
     // No text file holds a NUL byte; UTF-16 without its mark is full of them, and would pass
     // for UTF-8 below.
     if (bytes.find('\0') != std::string_view::npos)

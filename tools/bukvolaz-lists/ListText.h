@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringConverter>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,6 +43,22 @@ struct SetFileName {
 // to LongestSetName, and with a "_" after a name Windows keeps for its devices (CON, NUL,
 // COM1 …, with or without an extension). `fallback` when nothing is left.
 SetFileName MakeSetFileName(const QString& name, const QString& fallback);
+
+// The byte-order marks an editor may begin a text with: a source decodes by its mark, and a
+// list must have none, since the game would take it for part of the first word.
+struct ByteOrderMark {
+    std::string_view Bytes;
+    QStringConverter::Encoding Encoding;
+    std::string_view Name; // as a teacher's editor names the encoding
+};
+inline constexpr std::array<ByteOrderMark, 3> ByteOrderMarks = {{
+    {"\xEF\xBB\xBF", QStringConverter::Utf8, "UTF-8"},
+    {"\xFF\xFE", QStringConverter::Utf16LE, "UTF-16"},
+    {"\xFE\xFF", QStringConverter::Utf16BE, "UTF-16"},
+}};
+
+// The mark the bytes begin with, or nothing.
+const ByteOrderMark* LeadingByteOrderMark(std::string_view bytes);
 
 // The text of valid UTF-8 bytes, or nothing when they are not valid UTF-8.
 std::optional<QString> DecodeUtf8(std::string_view bytes);

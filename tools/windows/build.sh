@@ -17,14 +17,20 @@ tools/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev icoutils z
 
 # --- A static Qt for Windows, built once -----------------------------------------------
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-# Qt's own examples and tests are not built, nor the modules and features the game does
-# not use. With OpenGL off, dynamicgl must go too or the Windows platform plugin does not
-# compile, and direct2d would only add a second platform plugin. Without direct2d, Qt Gui
-# leaves out the DirectWrite font database that the plugin still asks for when
-# directwrite3 is on: fonts come through GDI, which also draws "MS Sans Serif" best.
-# Debian's source drops the Wintab headers, hence no tablet events. A relocatable Qt finds
-# its files from the program's place instead of a prefix written into QtCore, so the
-# cache's path under the user's home never reaches the program.
+# Qt's own examples and tests are not built, nor the modules and features that neither
+# program nor their tests use: no network, SQL, XML, printing, OpenGL or Vulkan; no image
+# formats beyond PNG and XPM (Qt's styles draw their own pixmaps from XPM), since the
+# window's icon comes as raw pixels; no Markdown, ODF or PDF writing; and none of the
+# widgets and dialogs the two windows never show. With OpenGL off, dynamicgl must go too or
+# the Windows platform plugin does not compile, and direct2d would only add a second
+# platform plugin. Without direct2d, Qt Gui leaves out the DirectWrite font database that
+# the plugin still asks for when directwrite3 is on: fonts come through GDI, which also
+# draws "MS Sans Serif" best. FreeType stays: Qt's offscreen platform, on which the tests
+# run, reads its fonts through it. Debian's source drops the Wintab headers, hence no
+# tablet events. A relocatable Qt finds its files from the program's place instead of a
+# prefix written into QtCore, so the cache's path under the user's home never reaches the
+# program. Each function and datum gets a section of its own, so that the programs' linker
+# leaves out whatever of Qt they do not reach.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
@@ -48,14 +54,44 @@ qt_options=(
     -DFEATURE_icu=OFF
     -DFEATURE_jpeg=OFF
     -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_imageformat_ppm=OFF
+    -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_pdf=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_undocommand=OFF
+    -DFEATURE_undostack=OFF
+    -DFEATURE_undogroup=OFF
+    -DFEATURE_undoview=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_datetimeedit=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_commandlinkbutton=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_errormessage=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_toolbox=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_columnview=OFF
     -DFEATURE_direct2d=OFF
     -DFEATURE_directwrite3=OFF
     -DFEATURE_tabletevent=OFF
     -DFEATURE_relocatable=ON
 )
+qt_sections="-ffunction-sections -fdata-sections"
 # How the build's time is set is part of the key: it changes what Qt's build writes.
 qt_epoch="SOURCE_DATE_EPOCH=the date of the source's debian/changelog entry"
-qt_key=$(printf '%s\n' "${qt_options[@]}" "$qt_epoch" | cat - "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -c1-12)
+qt_key=$(printf '%s\n' "${qt_options[@]}" "$qt_sections" "$qt_epoch" | cat - "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/bukvolaz
 qt_prefix=$cache/qt-${qt_version}-mingw64-static-$qt_key
 
@@ -104,19 +140,18 @@ if [ ! -f "$qt_prefix/.complete" ]; then
     # Source and build folders are written into the objects under fixed names, so that Qt
     # builds the same wherever its source was unpacked.
     qt_path_map="-ffile-prefix-map=$qt_tree=/qt6-base -ffile-prefix-map=$qt_build=/qt-build"
-    # Lowest priority: the long build must not slow anything else on the machine. The time
-    # of the build is the source's own, from its changelog: without one, CMake writes the
+    # Built on all the machine's cores. The time of the build is the source's own, from its changelog: without one, CMake writes the
     # hour of configuring into the gzip header of Qt's packed MIME database, and so into
     # every program; with the caller's (release.sh gives its commit's), the time of whichever
     # commit happened to build the cache would go into every later release made with it.
     qt_time=$(dpkg-parsechangelog -l "$qt_tree/debian/changelog" -STimestamp)
-    nice -n 19 env SOURCE_DATE_EPOCH="$qt_time" cmake -S "$qt_tree" -B "$qt_build" -G Ninja \
+    env SOURCE_DATE_EPOCH="$qt_time" cmake -S "$qt_tree" -B "$qt_build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
-        -DCMAKE_C_FLAGS="$qt_path_map" -DCMAKE_CXX_FLAGS="$qt_path_map" \
+        -DCMAKE_C_FLAGS="$qt_sections $qt_path_map" -DCMAKE_CXX_FLAGS="$qt_sections $qt_path_map" \
         "${qt_options[@]}"
-    nice -n 19 env SOURCE_DATE_EPOCH="$qt_time" cmake --build "$qt_build" -j 2
+    env SOURCE_DATE_EPOCH="$qt_time" cmake --build "$qt_build" -j "$(nproc)"
     cmake --install "$qt_build"
     # Its licences go with every program linked against it: Qt's own, and Debian's
     # record of Qt and all the code it bundles.
@@ -149,10 +184,11 @@ cmake -S . -B "$game_build" -G Ninja \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$root=. -ffile-prefix-map=$qt_prefix=/qt" \
-    -DCMAKE_EXE_LINKER_FLAGS="-static -Wl,--no-insert-timestamp" \
+    -DCMAKE_EXE_LINKER_FLAGS="-static -Wl,--no-insert-timestamp -Wl,--gc-sections" \
     -DBUKVOLAZ_QT_TRANSLATIONS=/usr/share/qt6/translations/qtbase_ru.qm \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine.sh"
-cmake --build "$game_build" -j 2 --target "${targets[@]}"
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine.sh" \
+    -DBUKVOLAZ_WINDOWS_DIST="$work/dist"
+cmake --build "$game_build" -j "$(nproc)" --target "${targets[@]}"
 
 # --- The release folder ----------------------------------------------------------------
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$game_build/CMakeCache.txt")

@@ -14,13 +14,14 @@ fail() {
 # shellcheck source=playing.sh
 . "$here/playing.sh"
 trap 'end_screen; rm -rf "$work"' EXIT
+"$here/../install-deps.sh" imagemagick
 "$here/../russian-locale.sh"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 WINEPREFIX=$work/wine
 "$here/wine.sh" wineboot --init
 start_screen
 
 "$here/wine.sh" "$installer" &
-window=$(wait_for_window "Установка — Букволаз|Букволаз") || fail "no installer window"
+window=$(wait_for_window "Установка — Букволаз" "Букволаз") || fail "no installer window"
 shot() { # <name>: waits for the screen to settle
     sleep 2
     import -window "$window" "$docs/installer-$1.png"

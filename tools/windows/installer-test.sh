@@ -4,17 +4,19 @@
 #  1. it installs silently, for the user alone, into %LOCALAPPDATA%\Programs\Букволаз, and
 #     registers its uninstaller with the game's name, version, publisher, icon and size;
 #  2. the Start-menu shortcut starts bukvolaz.exe in that folder, and the game started from
-#     it plays: "Вверх" and every letter open the bottom row;
+#     it plays: "Вверх" and every letter, pressed where the game's own layout puts them, open
+#     the bottom row;
 #     the second, «Букволаз — свои слова», opens the list tool's window; a file given to the
 #     tool opens the window with its words, and «Сохранить и играть» writes the lists into a
 #     new folder in Documents, puts a shortcut to it on the desktop and starts the game there;
 #  3. a second install over the first keeps a word list the player has edited, replaces one
 #     as the installer left it, and puts back what the installer owns;
 #  4. the uninstaller leaves neither the folder, the shortcut nor the registry key behind.
-# Usage: installer-test.sh <bukvolaz-<version>-setup-x64.exe>
+# Usage: installer-test.sh <bukvolaz-<version>-setup-x64.exe> <layout.exe>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 installer=$(realpath "$1")
+layout=$2
 version=$(basename "$installer" | sed -n 's/^bukvolaz-\(.*\)-setup-x64\.exe$/\1/p')
 work=$(mktemp -d)
 fail() {
@@ -29,8 +31,8 @@ trap 'end_screen; rm -rf "$work"' EXIT
 # whole where Windows programs still keep paths in it, as shortcuts do.
 "$here/../russian-locale.sh"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
-export WINEPREFIX=$work/wine
-"$here/wine.sh" wineboot --init
+own_wine_prefix
+use_uia_stand_in
 # Reads a shortcut as Windows does, through the shell's own interface.
 x86_64-w64-mingw32-gcc-posix -O2 -o "$work/shortcut.exe" "$here/shortcut.c" -lole32 -luuid -lshell32
 
@@ -80,8 +82,9 @@ echo "installer-test: the shortcut starts $target in $working_folder"
 start_screen
 "$here/wine.sh" start /wait "$shortcut" &
 game=$!
-window=$(wait_for_window "Букволаз") || fail "no window \"Букволаз\" from the shortcut"
-find_layout "$window"
+wait_for_window "Букволаз" >/dev/null || fail "no window \"Букволаз\" from the shortcut"
+ask_for_uia "Букволаз"
+find_layout "Букволаз"
 play_bottom_row
 close_game "Букволаз" "$game"
 
@@ -101,10 +104,16 @@ printf 'кошка\r\nсобака\r\nшкола\r\nучитель\r\nтетра
 "$here/wine.sh" "$installed/bukvolaz-lists.exe" "$user_dir\\Неделя.txt" &
 tool=$!
 focus_window "Букволаз — свои слова" >/dev/null || fail "no window for a file given to the tool"
-sleep 1 # until Qt has given the box of words the focus
-# «Сохранить и играть», two Tabs back from the box of words, which has the focus: its
-# access key is a Cyrillic letter, which the virtual screen's Latin keyboard has not.
-xdotool key --clearmodifiers --delay 200 shift+Tab shift+Tab space
+# «Сохранить и играть», two Tabs back from the box of words, which has the focus once the
+# tool waits for input: its access key is a Cyrillic letter, which the virtual screen's
+# Latin keyboard has not. Each Tab is pressed once the focus has moved.
+ask_for_uia "Букволаз — свои слова"
+for tab in 1 2; do
+    before=$(wc -l <"$uia_log")
+    xdotool key --clearmodifiers shift+Tab
+    wait_for_note '^focus ' "$before" >/dev/null || fail "Shift+Tab $tab moved no focus in the tool"
+done
+xdotool key --clearmodifiers space
 wait_for_window "Букволаз" >/dev/null || fail "«Сохранить и играть» started no game"
 lists=$(unix_path "$user_dir\\Documents\\Неделя")
 for length in 3 4 5 6 7 8 9 10 11 12; do

@@ -1,7 +1,22 @@
 # shellcheck shell=bash
 # Plays the Windows build as a player would, under Wine on a virtual X screen: sourced by
-# smoke.sh and installer-test.sh, which set $here (this folder) and a fail function, and
-# remove $work at exit after end_screen.
+# smoke.sh, screenreader.sh and installer-test.sh, which set $here (this folder), $work and a
+# fail function, and remove $work at exit after end_screen.
+# Everything is waited for by the event it causes, never by looking again and again: windows
+# by the X events of their mapping and closing (xwindow.py), and what the game shows by the
+# lines the UI Automation stand-in writes down as the game tells it (uia/), not by its pixels.
+# Where to press comes from the game's own layout (layout.exe), not from a copy of it.
+
+# A command that fails where no message says why names itself and its line.
+set -E
+trap 'echo "${0##*/}: line $LINENO: $BASH_COMMAND failed" >&2' ERR
+
+if ! command -v wine >/dev/null; then
+    echo "Wine is not installed: the Windows tier cannot run here"
+    exit 77
+fi
+# shellcheck source=../../tests/xserver.sh
+. "$here/../../tests/xserver.sh"
 
 # Wine's session ends before the screen it shows on.
 end_wine_session() {
@@ -11,156 +26,109 @@ end_wine_session() {
 
 # A screen of its own for the game, on Windows' own platform whatever the caller's Qt uses,
 # in a Wine session of its own: a session left from runs without an X screen, such as the
-# test suite's, would keep the game's windows off this one. The window is 755 × 814 at
-# (192, 117): the screen, 1280 × 1024 unless told, holds it whole.
-xvfb=""
+# test suite's, would keep the game's windows off this one. The screen is 1280 × 1024
+# unless told: it holds the window whole.
 start_screen() { # [<width>x<height>]
     unset QT_QPA_PLATFORM
     end_screen
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xvfb=$!
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$work/display")"
+    start_x_server "$work" "${1:-1280x1024}"
 }
 end_screen() {
     end_wine_session
-    [ -z "$xvfb" ] || kill "$xvfb"
-    xvfb=""
+    stop_x_server
 }
 
-# The first visible window of exactly this name, if there is one.
-visible_window() { # <name>
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true # none: no id
+# A Wine prefix of the test's own, made at once.
+own_wine_prefix() {
+    export WINEPREFIX=$work/wine
+    "$here/wine.sh" wineboot --init
 }
 
-# Waits up to 60 s for a visible window of exactly this name that stays, and prints its id:
-# Wine may show a window and replace it at once, and X gives the next program the ids of
-# one that has ended, so an id is taken only when it is still there a while later.
-window_stays_ms=500
-wait_for_window() { # <name>
-    local id
-    for _ in $(seq 600); do
-        id=$(visible_window "$1")
-        if [ -z "$id" ]; then
-            sleep 0.1
-            continue
-        fi
-        sleep "$(printf "%d.%03d" $((window_stays_ms / 1000)) $((window_stays_ms % 1000)))"
-        if [ "$(visible_window "$1")" = "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
+# The stand-in for UIAutomationCore.dll in the current prefix: programs started from now on
+# write down what they tell a screen reader to $uia_log, once a client has asked
+# (ask_for_uia). Built with the helper that asks.
+uia_log=$work/uia.log
+use_uia_stand_in() {
+    local system32=$WINEPREFIX/drive_c/windows/system32
+    x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -shared -o "$system32/uiautomationcore.dll" \
+        "$here/uia/uiautomationcore.c" -loleaut32
+    x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -municode -o "$work/send-getobject.exe" \
+        "$here/uia/send-getobject.c"
+    export WINEDLLOVERRIDES=uiautomationcore=n
+    export BUKVOLAZ_UIA_LOG="Z:$uia_log"
+    : >"$uia_log"
+}
+# Asks the window for its UI Automation root, as a screen reader does when it starts.
+ask_for_uia() { # <window title>
+    "$here/wine.sh" "$work/send-getobject.exe" "$1" || fail "could not reach the window \"$1\""
+}
+# Waits until the log holds a line that matches the extended regular expression, after the
+# first lines if told how many, reading the lines as they are written (tail follows the file
+# by inotify); then prints that line.
+wait_for_note() { # <pattern> [<lines to pass over>]
+    local found=0 lines
+    coproc follow { exec timeout 60 tail -n +$((${2:-0} + 1)) -F "$uia_log" 2>/dev/null; }
+    lines=${follow[0]}
+    grep -m1 -E -- "$1" <&"$lines" || found=$?
+    kill "$follow_PID" 2>/dev/null || true
+    wait "$follow_PID" 2>/dev/null || true
+    exec {lines}<&- 2>/dev/null || true # so that no program started later holds it
+    return "$found"
 }
 
-# Gives the focus to the window of this name and prints its id. A window that is replaced
-# meanwhile never takes it, so each try is bounded and looks the window up again.
-focus_window() { # <name>
-    local id
-    for _ in $(seq 10); do
-        id=$(wait_for_window "$1") || return 1
-        if timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
+# Waits for a window of exactly this name, or of any of the names, and prints its id.
+wait_for_window() { "$here/xwindow.py" wait "$@"; } # <name>...
+# Gives the focus to the window of this name, waiting for it if need be; prints its id.
+focus_window() { "$here/xwindow.py" focus "$1"; } # <name>
 
-# Ends the game by closing its window. Given the process, the game's or what started it,
-# waits for it and checks that it exits with code 0; otherwise waits until no window of
-# that name is left. A window that has only just taken the focus in Wine may miss the key:
-# it is pressed again until the game has ended.
-game_running() { # <window name> [<process id>]
-    if [ -n "${2:-}" ]; then kill -0 "$2" 2>/dev/null; else [ -n "$(visible_window "$1")" ]; fi
-}
+# Ends the game by closing its window, as its close box does. Given the process, the game's
+# or what started it, waits for it and checks that it exits with code 0.
 close_game() { # <window name> [<process id>]
-    local id
-    for _ in $(seq 5); do
-        id=$(visible_window "$1")
-        [ -z "$id" ] || timeout 5 xdotool windowfocus --sync "$id" key --clearmodifiers alt+F4 2>/dev/null || true
-        for _ in $(seq 50); do
-            game_running "$@" || break 2
-            sleep 0.1
-        done
-    done
-    if [ -z "${2:-}" ]; then
-        ! game_running "$@" || fail "the window \"$1\" does not close"
-        return
-    fi
+    "$here/xwindow.py" close "$1" >/dev/null || fail "the window \"$1\" does not close"
+    [ -n "${2:-}" ] || return 0
     local code=0
     wait "$2" || code=$?
     [ "$code" -eq 0 ] || fail "the game exited with code $code"
 }
 
-# Client coordinates of the window's layout, taken from the game's own table: cells of
-# 41 × 40 from (24, 32), 48 apart, rows 40 apart, the 12-letter row at the bottom;
-# "Вверх" at (552, 576); the keyboard's rows at 464, 520 and 576, keys 56 apart.
-cell_x() { echo $((24 + 48 * $1)); }
-row_y() { echo $((32 + 40 * ($1 - 3))); }
-
-# Number of colours inside one cell (its frame left out): 1 while it is empty.
-cell_colours() { # <screenshot> <row length> <position>
-    convert "$1" -crop "29x28+$((origin_x + $(cell_x "$3") + 6))+$((origin_y + $(row_y "$2") + 6))" \
-        -format %k info:
+# Where the game's controls stand, from its own layout: layout_x[<name>] and layout_y[<name>]
+# from the client area's corner (layout.exe), and the client area's corner on the screen as
+# Windows tells it (window-place.exe), in client_x and client_y. $layout names layout.exe.
+declare -A layout_x layout_y
+find_layout() { # <window title>
+    local name x y
+    while read -r name x y; do
+        layout_x[$name]=$x layout_y[$name]=$y
+    done < <("$here/wine.sh" "$layout" | tr -d '\r')
+    [ -n "${layout_x[Start]:-}" ] || fail "layout.exe gave no layout"
+    [ -f "$work/window-place.exe" ] ||
+        x86_64-w64-mingw32-gcc-posix -O2 -o "$work/window-place.exe" "$here/window-place.c" -lshell32
+    read -r _ client_x client_y _ _ < <("$here/wine.sh" "$work/window-place.exe" "$1" | tr -d '\r' | grep '^client') ||
+        fail "Windows knows no window \"$1\""
+}
+press() { # <control's name>
+    xdotool mousemove --sync $((client_x + layout_x[$1])) $((client_y + layout_y[$1])) click 1
 }
 
-# Where the layout's origin lies on the screen, in origin_x and origin_y: below the title
-# and the menu bar, whose heights the layout does not fix. Found from the top row's first
-# cell: its white inside is the first white that follows the form's grey (the menu bar may
-# be white too), from above and from the left, inside the cell's frame of at most 2 pixels;
-# the checks allow for a few pixels either way.
-first_white_inside() { # <screenshot> <crop geometry>: offset along a line of one pixel
-    convert "$1" -crop "$2" +repage -depth 8 txt:- |
-        awk -F'[,:]' 'NR > 1 && !/#FFFFFF/ { left = 1 }
-            NR > 1 && /#FFFFFF/ && left && found == "" { found = ($2 + $1) }
-            END { print found }'
-}
-find_layout() { # <window>
-    local X Y WIDTH HEIGHT SCREEN white_x white_y
-    sleep 1 # let it paint
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    import -window root "$work/start.png"
-    white_y=$(first_white_inside "$work/start.png" "1x300+$((X + 24 + 48 * 2 + 20))+$Y")
-    [ -n "$white_y" ] || fail "cannot find the top row of cells"
-    origin_y=$((Y + white_y - 32 - 2))
-    white_x=$(first_white_inside "$work/start.png" "300x1+$X+$((origin_y + 32 + 20))")
-    [ -n "$white_x" ] || fail "cannot find the first cell of the top row"
-    origin_x=$((X + white_x - 24 - 2))
-    echo "layout origin at ($origin_x, $origin_y), window at ($X, $Y)"
-}
-
-click() { # <client x> <client y>
-    xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1
-}
-press_up() { click $((552 + 60)) $((576 + 24)); }
-
-# "Вверх", then every letter: the whole bottom row opens, read back from screenshots,
-# while the row above stays empty. Needs find_layout first.
+# "Вверх", then every letter, pressed by mouse: the whole bottom row opens, as UI Automation
+# is told of each cell's value, while the row above stays empty. Needs the stand-in, a client
+# that has asked and find_layout first.
 play_bottom_row() {
-    local position keys top left count key
-    for position in $(seq 0 11); do
-        [ "$(cell_colours "$work/start.png" 12 "$position")" -eq 1 ] ||
-            fail "cell $((position + 1)) of the bottom row is not empty at the start"
+    local key position
+    press Start
+    wait_for_note '^notification .* Загадано слово из 12 букв\.$' >/dev/null ||
+        fail "\"Вверх\" drew no word for the bottom row"
+    ! grep -q '^value Ряд из 12 букв' "$uia_log" || fail "the bottom row showed letters before the draw"
+    for ((key = 1; key <= 32; key++)); do
+        press "Button$key"
     done
-    press_up
-    sleep 0.5
-    for keys in "464 24 12" "520 32 11" "576 48 9"; do
-        read -r top left count <<<"$keys"
-        for ((key = 0; key < count; key++)); do
-            click $((left + 56 * key + 24)) $((top + 24))
-        done
+    wait_for_note 'Ряд собран\. Дальше Вверх\.' >/dev/null ||
+        fail "every letter pressed, and the bottom row is not told finished"
+    for position in $(seq 12); do
+        grep -qE "^value Ряд из 12 букв, клетка $position \| .+$" "$uia_log" ||
+            fail "cell $position of the bottom row shows no letter after every letter was pressed"
     done
-    sleep 1 # the tick, and painting
-    import -window root "$work/played.png"
-    for position in $(seq 0 11); do
-        [ "$(cell_colours "$work/played.png" 12 "$position")" -gt 1 ] ||
-            fail "cell $((position + 1)) of the bottom row shows no letter after every letter was pressed"
-    done
-    for position in $(seq 0 10); do
-        [ "$(cell_colours "$work/played.png" 11 "$position")" -eq 1 ] ||
-            fail "cell $((position + 1)) of the 11-letter row shows something before its turn"
-    done
+    ! grep -q '^value Ряд из 11 букв' "$uia_log" ||
+        fail "the 11-letter row shows something before its turn: $(grep '^value Ряд из 11 букв' "$uia_log")"
     echo "\"Вверх\" and 32 letters revealed all 12 cells of the bottom row"
 }

@@ -4,18 +4,20 @@
 #     programs keep Windows' hardening: address-space layout randomisation, 64-bit wide,
 #     and no code run from data;
 #  1. in a folder with the bundled lists, the window "Букволаз" comes up;
-#  2. "Вверх" and then every letter reveal the whole bottom row, read back from
-#     screenshots, while the row above stays empty;
+#  2. "Вверх" and then every letter, pressed by mouse where the game's own layout puts
+#     them, reveal the whole bottom row, as UI Automation is told, while the row above stays
+#     empty;
 #  3. without 12.txt, "Вверх" brings up the box "Cannot open file 12.txt." captioned
 #     "bukvolaz", read back through the clipboard;
-#  4. on a 1920 × 1080 desktop at 144 dpi (150 %), the window's title bar and its whole
-#     client area lie inside the desktop's work area, as Windows itself tells them, and
-#     "Вверх" and a letter are played by keyboard, the attempts box then reading 1;
-# and the game ends with exit code 0 each time.
-# Usage: smoke.sh <folder holding bukvolaz.exe and 3.txt ... 12.txt>
+#  4. on a 1920 × 1080 screen at 144 dpi (150 %), the window's title bar and its whole
+#     client area lie inside the work area, as Windows itself tells them, and "Вверх" and a
+#     letter are played by keyboard, the attempts box then reading 1;
+# and the game ends with exit code 0 each time, closed as its close box closes it.
+# Usage: smoke.sh <folder holding bukvolaz.exe and 3.txt ... 12.txt> <layout.exe>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 release=$(cd "$1" && pwd)
+layout=$2
 work=$(mktemp -d)
 fail() {
     echo "smoke: $*" >&2
@@ -40,6 +42,8 @@ for program in bukvolaz.exe bukvolaz-lists.exe; do
 done
 echo "smoke: both programs with DYNAMIC_BASE, HIGH_ENTROPY_VA and NX_COMPAT"
 
+own_wine_prefix
+use_uia_stand_in
 start_screen
 # Starts the game in the given folder; its Wine process id in game.
 start_game() {
@@ -53,9 +57,10 @@ mkdir "$play"
 cp "$release"/[0-9]*.txt "$play/"
 start=$(date +%s%N)
 start_game "$play"
-window=$(wait_for_window "Букволаз") || fail "no window \"Букволаз\" within 60 s"
-echo "smoke: window \"Букволаз\" after $((($(date +%s%N) - start) / 1000000 - window_stays_ms)) ms"
-find_layout "$window"
+wait_for_window "Букволаз" >/dev/null || fail "no window \"Букволаз\" within 60 s"
+echo "smoke: window \"Букволаз\" after $((($(date +%s%N) - start) / 1000000)) ms"
+ask_for_uia "Букволаз"
+find_layout "Букволаз"
 
 # --- 2. "Вверх", then every letter --------------------------------------------------------
 play_bottom_row
@@ -64,41 +69,26 @@ close_game "Букволаз" "$game"
 # --- 3. A missing list ---------------------------------------------------------------------
 rm "$play/12.txt"
 start_game "$play"
-window=$(wait_for_window "Букволаз") || fail "no window \"Букволаз\" without 12.txt"
-find_layout "$window"
-press_up
-box=$(wait_for_window "bukvolaz") || fail "no box captioned \"bukvolaz\" for the missing 12.txt"
+wait_for_window "Букволаз" >/dev/null || fail "no window \"Букволаз\" without 12.txt"
+press Start
 # A message box copies its caption and text to the clipboard on Ctrl+C.
-xdotool windowfocus --sync "$box" key --clearmodifiers ctrl+c
-sleep 0.5
-copied=$(xclip -selection clipboard -o | tr -d '\r')
+copied=$("$here/xwindow.py" copy "bukvolaz" | tr -d '\r') ||
+    fail "no box captioned \"bukvolaz\" for the missing 12.txt"
 grep -qx "Cannot open file 12.txt." <<<"$copied" ||
     fail "the box says something else than \"Cannot open file 12.txt.\": $copied"
 echo "smoke: box \"bukvolaz\": Cannot open file 12.txt."
-xdotool windowfocus --sync "$box" key Return
-sleep 0.5
+close_game "bukvolaz"
 close_game "Букволаз" "$game"
 
-# --- 4. A desktop at 150 % -------------------------------------------------------------------
-# Windows' own scale, as winecfg sets it, on a virtual desktop of Wine's: the game and the
-# helper that asks where its window stands both run in it.
-x86_64-w64-mingw32-gcc-posix -O2 -o "$work/window-place.exe" "$here/window-place.c" -lshell32
+# --- 4. A screen at 150 % --------------------------------------------------------------------
+# Windows' own scale, as winecfg sets it.
 cp "$release"/[0-9]*.txt "$play/"
 start_screen 1920x1080
 "$here/wine.sh" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
-trap '"$here/wine.sh" reg delete "HKCU\\Control Panel\\Desktop" /v LogPixels /f >/dev/null 2>&1; end_screen; rm -rf "$work"' EXIT
-on_desktop() { "$here/wine.sh" explorer /desktop=bukvolaz,1920x1080 "$@"; }
-(cd "$play" && on_desktop "$release/bukvolaz.exe") &
-game=$!
-desktop=$(wait_for_window "bukvolaz - Wine desktop") || fail "no Wine desktop within 60 s"
-place=""
-for _ in $(seq 60); do
-    place=$(on_desktop "$(winepath -w "$work/window-place.exe" 2>/dev/null)" "Букволаз" 2>/dev/null | tr -d '\r') && break
-    sleep 1
-done
-[ -n "$place" ] || fail "no window \"Букволаз\" on the desktop at 150 %"
-sleep 2 # placed once its frame is known
-place=$(on_desktop "$(winepath -w "$work/window-place.exe" 2>/dev/null)" "Букволаз" | tr -d '\r')
+: >"$uia_log"
+start_game "$play"
+focus_window "Букволаз" >/dev/null || fail "no window \"Букволаз\" at 150 %"
+place=$("$here/wine.sh" "$work/window-place.exe" "Букволаз" | tr -d '\r')
 # Qt takes the frame for a Windows 10 one, whose side and bottom borders are invisible and
 # may lie off the work area; Wine draws them, a few pixels wide. The title bar and the
 # client area, all that shows on Windows, must lie inside.
@@ -110,14 +100,10 @@ read -r _ work_left work_top work_right work_bottom <<<"$(grep '^work' <<<"$plac
     fail "at 150 % the window (top $top, client ($client_left,$client_top)-($client_right,$client_bottom)) leaves the work area ($work_left,$work_top)-($work_right,$work_bottom)"
 echo "smoke: at 150 % the window's top at $top and its client area ($client_left,$client_top)-($client_right,$client_bottom) lie in the work area ($work_left,$work_top)-($work_right,$work_bottom)"
 # From the first cell, back to "Вверх"; then on to the attempts box, the first cell and «А».
-xdotool windowfocus --sync "$desktop" key --delay 100 shift+Tab shift+Tab space Tab Tab Tab space
-sleep 1
-# And back to the attempts box, to copy what it reads.
-xdotool key --delay 100 shift+Tab shift+Tab ctrl+a ctrl+c
-sleep 0.5
-attempts=$(xclip -selection clipboard -o | tr -d '\r')
-[ "$attempts" = 1 ] || fail "at 150 %, after \"Вверх\" and «А» the attempts box reads \"$attempts\""
+ask_for_uia "Букволаз"
+xdotool key --clearmodifiers shift+Tab shift+Tab space Tab Tab Tab space
+wait_for_note '^value Общее число попыток \| 1$' >/dev/null ||
+    fail "at 150 %, after \"Вверх\" and «А» the attempts box reads $(grep '^value Общее число попыток' "$uia_log" || echo nothing)"
 echo "smoke: at 150 %, \"Вверх\" and «А» played: 1 attempt"
-xdotool key --clearmodifiers alt+F4
-wait "$game" || fail "the game at 150 % exited with an error"
+close_game "Букволаз" "$game"
 echo "smoke: passed"

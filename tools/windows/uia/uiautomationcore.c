@@ -1,9 +1,11 @@
 /* A stand-in for UIAutomationCore.dll under Wine, whose own raises no notification and
  * says no client listens. It says a client listens, gives out no provider, and writes
- * each notification, and the name and value of each focused element, to the file named
- * by BUKVOLAZ_UIA_LOG, a line each in UTF-8:
+ * each notification, the name and value of each focused element, and the name and new
+ * value of each element whose value or text changes, to the file named by
+ * BUKVOLAZ_UIA_LOG, a line each in UTF-8:
  *   notification <kind> <processing> <text>
  *   focus <name> | <value>
+ *   value <name> | <value>
  * It exports all that Qt's Windows plugin resolves from the real one. */
 #define COBJMACROS
 #include <windows.h>
@@ -14,7 +16,9 @@
 #include <stdio.h>
 
 #define UIA_FOCUS_CHANGED_EVENT 20005
+#define UIA_TEXT_CHANGED_EVENT 20015
 #define UIA_NAME_PROPERTY 30005
+#define UIA_VALUE_VALUE_PROPERTY 30045
 #define UIA_VALUE_PATTERN 10002
 
 /* IValueProvider, which MinGW-w64's headers lack. */
@@ -80,19 +84,9 @@ __declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND hwnd, void** p
     return E_NOTIMPL;
 }
 
-__declspec(dllexport) HRESULT WINAPI
-    UiaRaiseAutomationPropertyChangedEvent(void* provider, int id, VARIANT old_value,
-                                           VARIANT new_value)
+/* Writes the element's name and its value as its Value pattern gives it. */
+static void write_element(const char* what, IRawElementProviderSimple* provider)
 {
-    (void)provider, (void)id, (void)old_value, (void)new_value;
-    return S_OK;
-}
-
-__declspec(dllexport) HRESULT WINAPI
-    UiaRaiseAutomationEvent(IRawElementProviderSimple* provider, int id)
-{
-    if (id != UIA_FOCUS_CHANGED_EVENT || !provider)
-        return S_OK;
     VARIANT name;
     VariantInit(&name);
     IRawElementProviderSimple_GetPropertyValue(provider, UIA_NAME_PROPERTY, &name);
@@ -112,9 +106,30 @@ __declspec(dllexport) HRESULT WINAPI
     _snwprintf(line, 2048, L"%ls | %ls", V_VT(&name) == VT_BSTR ? V_BSTR(&name) : L"",
                value ? value : L"");
     line[2047] = 0;
-    write_line("focus ", line);
+    write_line(what, line);
     VariantClear(&name);
     SysFreeString(value);
+}
+
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple* provider, int id,
+                                           VARIANT old_value, VARIANT new_value)
+{
+    (void)old_value, (void)new_value;
+    if (id == UIA_VALUE_VALUE_PROPERTY && provider)
+        write_element("value ", provider);
+    return S_OK;
+}
+
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationEvent(IRawElementProviderSimple* provider, int id)
+{
+    if (!provider)
+        return S_OK;
+    if (id == UIA_FOCUS_CHANGED_EVENT)
+        write_element("focus ", provider);
+    else if (id == UIA_TEXT_CHANGED_EVENT)
+        write_element("value ", provider);
     return S_OK;
 }
 
