@@ -18,7 +18,7 @@ build=build/fuzz
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DBUKVOLAZ_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j 2 --target fuzz_drawword
+cmake --build "$build" -j "$(nproc)" --target fuzz_drawword
 
 # Inputs found on the way go to a scratch folder: the seeds in the tree stay as they are.
 # Every path is absolute, since the target works in a folder of its own.

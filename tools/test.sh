@@ -20,5 +20,5 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" $web
-cmake --build "$build" -j 2
-ctest --test-dir "$build" --output-on-failure -j 2
+cmake --build "$build" -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
