@@ -21,4 +21,6 @@ fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" $web
 cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# A test starts only while the machine has a core to spare: the window tiers wait on a real
+# window manager and compositors, which a machine loaded past its cores answers too late.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --test-load "$(nproc)"
