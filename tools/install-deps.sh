@@ -37,6 +37,10 @@ PACKAGES="
     $*
 "
 
+# npm comes with some builds of Node.js (NodeSource's, which conflict with Debian's npm) and
+# in a package of its own with Debian's.
+command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
+
 missing=""
 for package in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
