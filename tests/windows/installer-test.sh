@@ -29,7 +29,7 @@ trap 'end_screen; rm -rf "$work"' EXIT
 
 # Wine's ANSI code page follows the locale: a Russian one keeps the folder's Russian name
 # whole where Windows programs still keep paths in it, as shortcuts do.
-"$here/../russian-locale.sh"
+"$here/../../tools/russian-locale.sh"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 own_wine_prefix
 use_uia_stand_in

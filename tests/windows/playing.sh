@@ -16,7 +16,7 @@ if ! command -v wine >/dev/null; then
     exit 77
 fi
 # shellcheck source=../../tests/xserver.sh
-. "$here/../../tests/xserver.sh"
+. "$here/../xserver.sh"
 
 # Wine's session ends before the screen it shows on.
 end_wine_session() {
