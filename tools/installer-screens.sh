@@ -12,7 +12,7 @@ fail() {
     echo "installer-screens: $*" >&2
     exit 1
 }
-# shellcheck source=playing.sh
+# shellcheck source=../tests/windows/playing.sh
 . "$here/playing.sh"
 trap 'end_screen; rm -rf "$work"' EXIT
 "$here/../../tools/install-deps.sh" imagemagick
