@@ -68,7 +68,7 @@ cd data
 # One start of each unmeasured first, so that no pair pays for reading a program's
 # libraries and fonts from disk.
 for locale in $locales; do
-    measure "$locale" "$bin/app/bukvolaz" >/dev/null
+    measure "$locale" "$bin/apps/bukvolaz/bukvolaz" >/dev/null
     measure "$locale" "$bin/bench/bukvolaz_floor" >/dev/null
 done
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -77,11 +77,11 @@ pair=1
 while [ "$pair" -le "$pairs" ]; do
     for locale in $locales; do
         if [ $((pair % 2)) -eq 1 ]; then
-            game=$(measure "$locale" "$bin/app/bukvolaz")
+            game=$(measure "$locale" "$bin/apps/bukvolaz/bukvolaz")
             floor=$(measure "$locale" "$bin/bench/bukvolaz_floor")
         else
             floor=$(measure "$locale" "$bin/bench/bukvolaz_floor")
-            game=$(measure "$locale" "$bin/app/bukvolaz")
+            game=$(measure "$locale" "$bin/apps/bukvolaz/bukvolaz")
         fi
         # shellcheck disable=SC2086 # two numbers each
         set -- $game $floor

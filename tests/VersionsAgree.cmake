@@ -1,6 +1,6 @@
 # Checks that everything that states the game's version states the one of project(VERSION):
 # the Debian changelog's latest entry, the AppStream metadata's latest release, the Windows
-# version resource (RC: as built; without it, as app/bukvolaz.rc.in makes it), and, given a
+# version resource (RC: as built; without it, as apps/bukvolaz/bukvolaz.rc.in makes it), and, given a
 # release folder (DIST), the name of every file in it.
 # cmake -DVERSION=<version> -DSOURCE=<source folder> [-DRC=<bukvolaz.rc>] [-DDIST=<folder>] -P VersionsAgree.cmake
 set(faults)
@@ -26,7 +26,7 @@ if(NOT RC)
     list(GET parts 2 PROJECT_VERSION_PATCH)
     set(PROJECT_VERSION ${VERSION})
     set(RC ${CMAKE_CURRENT_BINARY_DIR}/bukvolaz.rc)
-    configure_file(${SOURCE}/app/bukvolaz.rc.in ${RC} @ONLY)
+    configure_file(${SOURCE}/apps/bukvolaz/bukvolaz.rc.in ${RC} @ONLY)
 endif()
 file(READ ${RC} rc)
 foreach(field FILEVERSION PRODUCTVERSION)

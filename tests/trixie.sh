@@ -24,7 +24,7 @@ steps='
     # come up and keep running until ended.
     QT_QPA_PLATFORM=offscreen tools/play.sh &
     game=$!
-    until [ "$(readlink /proc/$game/exe)" = /root/bukvolaz/build/play/app/bukvolaz ]; do
+    until [ "$(readlink /proc/$game/exe)" = /root/bukvolaz/build/play/apps/bukvolaz/bukvolaz ]; do
         kill -0 $game
         sleep 1
     done

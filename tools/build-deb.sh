@@ -6,8 +6,10 @@ set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh dpkg-dev debhelper lintian git
 
-# dpkg-buildpackage writes its results beside the tree it builds: a folder of our own.
-work=$(mktemp -d)
+# dpkg-buildpackage writes its results beside the tree it builds: a folder of our own,
+# under build/ rather than /tmp, which the Wayland tier covers with a /tmp of its own.
+mkdir -p build
+work=$(mktemp -d -p "$(pwd)/build")
 trap 'rm -rf "$work"' EXIT
 git clone --quiet --no-checkout . "$work/bukvolaz"
 git -C "$work/bukvolaz" checkout --quiet --detach "$(git rev-parse HEAD)"

@@ -18,7 +18,7 @@ emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build "$build" -j "$(nproc)"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 if [ "${1:-}" = --template ]; then
-    cp "$build/app/web/bukvolaz-page-template.html" "$2"
+    cp "$build/apps/bukvolaz/web/bukvolaz-page-template.html" "$2"
     exit 0
 fi
 
@@ -27,7 +27,7 @@ trap 'rm -rf "$work"' EXIT
 name=bukvolaz-$version-web
 stage=$work/$name
 mkdir -p "$stage/licenses"
-cp "$build"/app/web/page/* "$stage/"
+cp "$build"/apps/bukvolaz/web/page/* "$stage/"
 cp LICENSE "$stage/licenses/LICENSE.txt"
 cp data/LICENSE-*.txt "$stage/licenses/"
 find "$stage" -type d -exec chmod 755 {} +
@@ -39,6 +39,6 @@ rm -f dist/bukvolaz-*-web.zip dist/bukvolaz-*.html
 # In a fixed order, with no owners or extra times, and the DOS times in UTC; the names are
 # all ASCII.
 (cd "$work" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$root/dist/$name.zip")
-cp "$build/app/web/bukvolaz.html" "dist/bukvolaz-$version.html"
+cp "$build/apps/bukvolaz/web/bukvolaz.html" "dist/bukvolaz-$version.html"
 touch -d "@$SOURCE_DATE_EPOCH" "dist/bukvolaz-$version.html"
 echo "Made dist/$name.zip and dist/bukvolaz-$version.html"

@@ -1,12 +1,12 @@
 #!/bin/sh
-# Renders the icon's one source, app/icons/bukvolaz.svg, to the PNG sizes that
-# desktops ask for, as app/icons/<size>x<size>/bukvolaz.png (the hicolor theme's
-# layout), and writes the sizes the window carries (app/bukvolaz.qrc) again as raw
+# Renders the icon's one source, apps/bukvolaz/icons/bukvolaz.svg, to the PNG sizes that
+# desktops ask for, as apps/bukvolaz/icons/<size>x<size>/bukvolaz.png (the hicolor theme's
+# layout), and writes the sizes the window carries (apps/bukvolaz/bukvolaz.qrc) again as raw
 # RGBA pixels, bukvolaz.rgba, which the program takes as they are. Run it after
 # changing the picture and commit what it writes: the build compiles them in and
 # needs no SVG renderer or image converter.
 set -eu
-cd "$(dirname "$0")/../app/icons"
+cd "$(dirname "$0")/../apps/bukvolaz/icons"
 for tool in rsvg-convert:librsvg2-bin convert:imagemagick; do
     if ! command -v "${tool%%:*}" >/dev/null; then
         echo "${tool%%:*} is missing; install the Debian package ${tool#*:}" >&2

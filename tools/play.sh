@@ -7,4 +7,4 @@ cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build/play --target bukvolaz
 # The game reads its lists from the current folder.
 cd data
-exec ../build/play/app/bukvolaz
+exec ../build/play/apps/bukvolaz/bukvolaz

@@ -81,7 +81,7 @@ export SOURCE_DATE_EPOCH
 # programs, the zip and the installer. The tests run before a release, in tools/test.sh;
 # the package's build leaves them out.
 (cd "$clone" && DEB_BUILD_OPTIONS=nocheck tools/build-deb.sh)
-(cd "$clone" && tools/windows/build.sh --release)
+(cd "$clone" && packaging/windows/build.sh --release)
 (cd "$clone" && tools/build-web.sh)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$clone/build/windows/game/CMakeCache.txt")
 qt_prefix=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$clone/build/windows/game/CMakeCache.txt")
@@ -139,7 +139,7 @@ roots="build-essential dpkg-dev
         }' | grep . | LC_ALL=C sort -u | sed '$!s/$/,/; s/^/ /'
 } >"$out/bukvolaz-$version.buildinfo"
 
-cmake -DVERSION="$version" -DSOURCE="$clone" -DDIST="$out" -DRC="$clone/build/windows/game/app/bukvolaz.rc" \
+cmake -DVERSION="$version" -DSOURCE="$clone" -DDIST="$out" -DRC="$clone/build/windows/game/apps/bukvolaz/bukvolaz.rc" \
     -P tests/VersionsAgree.cmake
 (cd "$out" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
 echo "Release $version of $commit in $out:"

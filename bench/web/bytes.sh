@@ -3,7 +3,7 @@
 # the program's script and code, and the lists, each and in all; the one-file page beside.
 # Usage: bench/web/bytes.sh [<build folder>]; the folder is build/test unless given.
 set -eu
-web=${1:-build/test}/web/app/web
+web=${1:-build/test}/web/apps/bukvolaz/web
 total=0
 raw=0
 row() { printf '%-28s %8d bytes, %7d gzipped\n' "$1" "$2" "$3"; }

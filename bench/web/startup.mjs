@@ -10,7 +10,7 @@ import {fileURLToPath} from 'node:url';
 import {launch, serve} from '../../tests/web/harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const pageFolder = process.argv[2] || 'build/test/web/app/web/page';
+const pageFolder = process.argv[2] || 'build/test/web/apps/bukvolaz/web/page';
 const pairs = Number(process.argv[3] || 15);
 const floorFolder = fs.mkdtempSync('/tmp/bukvolaz-floor-');
 fs.copyFileSync(path.join(here, 'floor.html'), path.join(floorFolder, 'index.html'));

@@ -16,7 +16,7 @@ if ! command -v wine >/dev/null; then
     exit 77
 fi
 # shellcheck source=../../tests/xserver.sh
-. "$here/../../tests/xserver.sh"
+. "$here/../xserver.sh"
 
 # Wine's session ends before the screen it shows on.
 end_wine_session() {
@@ -72,7 +72,9 @@ wait_for_note() { # <pattern> [<lines to pass over>]
     grep -m1 -E -- "$1" <&"$lines" || found=$?
     kill "$follow_PID" 2>/dev/null || true
     wait "$follow_PID" 2>/dev/null || true
-    exec {lines}<&- 2>/dev/null || true # so that no program started later holds it
+    # So that no program started later holds it; the braces keep the quiet stderr to this
+    # one command, where on exec itself it would stay for the rest of the script.
+    { exec {lines}<&-; } 2>/dev/null || true
     return "$found"
 }
 

@@ -6,19 +6,22 @@
 #include "Spoken.h"
 #include "Unit1.h"
 #include "framework/TApplication.h"
+#include "framework/qt/Native.h"
 #include "game/BoardRows.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
-static void Print(const char* kind, const QString& text)
+static void Print(const char* kind, const std::string& text)
 {
-    std::printf("%s %s\n", kind, text.toUtf8().constData());
+    std::printf("%s %s\n", kind, text.c_str());
 }
 
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
-    QStringList bottom(MaxRowLength, QString("А")), halfOpen(MaxRowLength, QString("А"));
+    std::vector<std::string> bottom(MaxRowLength, "А"), halfOpen(MaxRowLength, "А");
     for (int position = 1; position < MaxRowLength; position += 2) {
         bottom[position] = "Б";
         halfOpen[position] = "";
@@ -30,13 +33,15 @@ int main(int argc, char** argv)
     for (int length = MaxRowLength - 1; length >= MinRowLength; --length) {
         Print("notification", Spoken::WordDrawn(length));
         Print("notification",
-              Spoken::Hit("А", QStringList(length, QString("А"))) + " " +
+              Spoken::Hit("А", std::vector<std::string>(length, "А")) + " " +
                   (length > MinRowLength ? Spoken::RowComplete() : Spoken::Result(625)));
     }
     // The first cell, the attempts box (the cells' next) after two presses, and the bottom
     // row's last two cells, the board's last.
     TForm1 form;
-    const auto name = [&form](int edit) { return form.Edit(edit).Widget()->accessibleName(); };
+    const auto name = [&form](int edit) {
+        return WidgetOf(form.Edit(edit))->accessibleName().toStdString();
+    };
     Print("focus", name(1) + " | " + Spoken::EmptyCell);
     Print("focus", name(CellCount + 1) + " | 2");
     Print("focus", name(CellCount) + " | " + Spoken::EmptyCell);

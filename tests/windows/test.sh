@@ -1,5 +1,5 @@
 #!/bin/bash
-# Tests the Windows build of tools/windows/build.sh under Wine: the whole test suite on
+# Tests the Windows build of packaging/windows/build.sh under Wine: the whole test suite on
 # Qt's offscreen platform, then the Windows tier (ctest -L windows): the release folder
 # played on a virtual X screen, by mouse and by keyboard with what a screen reader is given
 # written down, then the installer installed, played, upgraded and uninstalled.
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 tools/install-deps.sh xvfb xdotool python3-xlib icoutils fonts-wine locales
 
 # The Wine prefix is made once, before the tests start in parallel.
-tools/windows/wine.sh wineboot --init
+tests/windows/wine.sh wineboot --init
 # Qt's offscreen platform on Windows reads fonts from one folder, not the system's: there
 # it finds the same fonts as the tests on Linux.
 fonts=build/windows/fonts

@@ -3,7 +3,8 @@
 # the welcome, the folder to install into, and the last screen.
 # Usage: installer-screens.sh <bukvolaz-<version>-setup-x64.exe>
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+# The Windows tier's own helpers, in tests/windows/, play the installer.
+here=$(cd "$(dirname "$0")/../tests/windows" && pwd)
 docs=$(cd "$here/../../docs" && pwd)
 installer=$(realpath "$1")
 work=$(mktemp -d)
@@ -11,11 +12,11 @@ fail() {
     echo "installer-screens: $*" >&2
     exit 1
 }
-# shellcheck source=playing.sh
+# shellcheck source=../tests/windows/playing.sh
 . "$here/playing.sh"
 trap 'end_screen; rm -rf "$work"' EXIT
-"$here/../install-deps.sh" imagemagick
-"$here/../russian-locale.sh"
+"$here/../../tools/install-deps.sh" imagemagick
+"$here/../../tools/russian-locale.sh"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 WINEPREFIX=$work/wine
 "$here/wine.sh" wineboot --init
 start_screen

@@ -6,6 +6,7 @@
 // draws it, and no test copies the layout's numbers.
 #include "Unit1.h"
 #include "framework/TApplication.h"
+#include "framework/qt/Native.h"
 #include "game/Letters.h"
 
 #include <cstdio>
@@ -15,11 +16,12 @@ int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
     TForm1 form;
-    form.setAttribute(Qt::WA_DontShowOnScreen);
-    form.show();
-    const auto print = [&form](const char* name, const TControl& control) {
-        const QWidget* widget = control.Widget();
-        const QPoint centre = widget->mapTo(&form, widget->rect().center());
+    QMainWindow* window = WindowOf(form);
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->show();
+    const auto print = [window](const char* name, const TControl& control) {
+        const QWidget* widget = WidgetOf(control);
+        const QPoint centre = widget->mapTo(window, widget->rect().center());
         std::printf("%s %d %d\n", name, centre.x(), centre.y());
     };
     print("Start", form.Start);

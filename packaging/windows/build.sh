@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)
-here=$root/tools/windows
+here=$root/packaging/windows
 work=$root/build/windows
 mkdir -p "$work"
 
@@ -165,7 +165,7 @@ fi
 
 # --- The game, the list tool and the test programs ---------------------------------------
 # Linked with -static, the programs need only Windows' own DLLs. The tests run under Wine
-# (tools/windows/test.sh) through CTest's emulator; a release (--release) builds only the
+# (tests/windows/test.sh) through CTest's emulator; a release (--release) builds only the
 # programs. Folders are written into the objects under fixed names, and the linker leaves
 # out the time, so that the programs are the same wherever and whenever they are built.
 # The time written into what is built (rcc's resources, the release's files) is the
@@ -174,8 +174,11 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/n
 targets=(all)
 [ "${1:-}" = --release ] && targets=(bukvolaz bukvolaz-lists)
 game_build=$work/game
-# A build made against another Qt starts afresh: CMake would keep finding the old one.
-grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$qt_prefix" "$game_build/CMakeCache.txt" 2>/dev/null || rm -rf "$game_build"
+# A build made against another Qt, or with the toolchain file elsewhere, starts afresh:
+# CMake would keep finding the old ones.
+{ grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$qt_prefix" "$game_build/CMakeCache.txt" &&
+    grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$here/mingw-w64-x86_64.cmake" "$game_build/CMakeCache.txt"; } 2>/dev/null ||
+    rm -rf "$game_build"
 # Qt's own texts in Russian, the game's language, come built in from the host's Qt
 # translations, the same version: there is no Qt installation beside the program.
 cmake -S . -B "$game_build" -G Ninja \
@@ -186,7 +189,7 @@ cmake -S . -B "$game_build" -G Ninja \
     -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$root=. -ffile-prefix-map=$qt_prefix=/qt" \
     -DCMAKE_EXE_LINKER_FLAGS="-static -Wl,--no-insert-timestamp -Wl,--gc-sections" \
     -DBUKVOLAZ_QT_TRANSLATIONS=/usr/share/qt6/translations/qtbase_ru.qm \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine.sh" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/wine.sh" \
     -DBUKVOLAZ_WINDOWS_DIST="$work/dist"
 cmake --build "$game_build" -j "$(nproc)" --target "${targets[@]}"
 
@@ -237,5 +240,5 @@ installer=bukvolaz-$version-setup-x64.exe
 files=$work/files.nsh
 "$here/installer-files.sh" "$stage" >"$files"
 LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
-    -DICON="$game_build/app/bukvolaz.ico" -DOUTFILE="$root/dist/$installer" "$here/installer.nsi"
+    -DICON="$game_build/apps/bukvolaz/bukvolaz.ico" -DOUTFILE="$root/dist/$installer" "$here/installer.nsi"
 echo "Made dist/$installer ($(du -k "dist/$installer" | cut -f1) KiB)"

@@ -1,4 +1,4 @@
-; The Windows installer, bukvolaz-<version>-setup-x64.exe, made by tools/windows/build.sh
+; The Windows installer, bukvolaz-<version>-setup-x64.exe, made by packaging/windows/build.sh
 ; with Debian's makensis from the release folder that also goes into the zip:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=… -DSTAGE=<folder> -DFILES=<files.nsh>
 ;            -DICON=<bukvolaz.ico> -DOUTFILE=<installer> installer.nsi

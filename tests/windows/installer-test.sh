@@ -29,7 +29,7 @@ trap 'end_screen; rm -rf "$work"' EXIT
 
 # Wine's ANSI code page follows the locale: a Russian one keeps the folder's Russian name
 # whole where Windows programs still keep paths in it, as shortcuts do.
-"$here/../russian-locale.sh"
+"$here/../../tools/russian-locale.sh"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 own_wine_prefix
 use_uia_stand_in
@@ -104,11 +104,12 @@ printf 'кошка\r\nсобака\r\nшкола\r\nучитель\r\nтетра
 "$here/wine.sh" "$installed/bukvolaz-lists.exe" "$user_dir\\Неделя.txt" &
 tool=$!
 focus_window "Букволаз — свои слова" >/dev/null || fail "no window for a file given to the tool"
-# «Сохранить и играть», two Tabs back from the box of words, which has the focus once the
-# tool waits for input: its access key is a Cyrillic letter, which the virtual screen's
-# Latin keyboard has not. Each Tab is pressed once the focus has moved.
+# «Сохранить и играть», three Tabs back from the box of words (past the status line and
+# «Сохранить страницу…»), which has the focus once the tool waits for input: its access key
+# is a Cyrillic letter, which the virtual screen's Latin keyboard has not. Each Tab is
+# pressed once the focus has moved.
 ask_for_uia "Букволаз — свои слова"
-for tab in 1 2; do
+for tab in 1 2 3; do
     before=$(wc -l <"$uia_log")
     xdotool key --clearmodifiers shift+Tab
     wait_for_note '^focus ' "$before" >/dev/null || fail "Shift+Tab $tab moved no focus in the tool"
