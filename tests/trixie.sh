@@ -59,6 +59,13 @@ if [ ! -e "$root/.complete" ]; then
     mv "$root.partial" "$root"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The certificate authorities this machine trusts: where it reaches the npm registry through
+# a proxy of its own authority, a fresh root would refuse that registry's certificate.
+extra_ca=""
+if [ -f /etc/ssl/certs/ca-certificates.crt ]; then
+    cp /etc/ssl/certs/ca-certificates.crt "$root/etc/ssl-host-authorities.crt"
+    extra_ca=NODE_EXTRA_CA_CERTS=/etc/ssl-host-authorities.crt
+fi
 
 # A fresh clone of this commit, as a new user would have it.
 if $fresh_clone; then
@@ -83,6 +90,6 @@ unshare --mount --pid --fork --propagation private sh -euc '
     rmdir /old-root
     # A UTF-8 locale, as the Debian installer leaves a machine: Qt 6.8 warns of any other
     # on every program'"'"'s standard error.
-    exec env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb LANG=C.UTF-8 \
+    exec env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb LANG=C.UTF-8 $3 \
         sh -euc "cd /root/bukvolaz; $2"
-' sh "$root" "$steps"
+' sh "$root" "$steps" "$extra_ca"
