@@ -19,7 +19,9 @@ set -eu
 cd "$(dirname "$0")/.."
 steps='
     echo "Debian $(cat /etc/debian_version)"
-    tools/test.sh
+    # The browser edition is tested on Debian 12'"'"'s emscripten: the page that Debian 13'"'"'s
+    # emscripten 3.1.69 builds does not come up in its Chromium yet.
+    BUKVOLAZ_WEB=OFF tools/test.sh
     # The game started as a player starts it, on a screen of no pixels: it must
     # come up and keep running until ended.
     QT_QPA_PLATFORM=offscreen tools/play.sh &

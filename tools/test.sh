@@ -1,14 +1,15 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs every test.
 # With --sanitize, builds and tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# stopping at the first error.
+# stopping at the first error. With BUKVOLAZ_WEB=OFF in the environment, leaves the
+# browser's edition out.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 
 build=build/test
 flags=""
-web=""
+web=${BUKVOLAZ_WEB:+-DBUKVOLAZ_WEB=$BUKVOLAZ_WEB}
 if [ "${1:-}" = "--sanitize" ]; then
     build=build/sanitize
     # The browser's edition has no sanitizers; the plain run tests it.
