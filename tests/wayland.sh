@@ -30,7 +30,18 @@ done
 # socket in /tmp and an abstract socket, which a killed one leaves behind: the tier
 # has a /tmp and a network of its own, gone with it.
 extra_namespaces=--net run_in_own_namespace "Wayland tier" "$compositor" "$screen" "$scale" "$@"
+# What else the machine's /tmp holds, the tree under test among them where it was cloned
+# there, stays in sight: only its hidden entries, X's own, are left behind.
+held=$(mktemp -d /dev/shm/bukvolaz-tmp.XXXXXX)
+mount --bind /tmp "$held"
 mount -t tmpfs tmpfs /tmp
+for entry in "$held"/*; do
+    [ -e "$entry" ] || continue
+    if [ -d "$entry" ]; then mkdir "/tmp/${entry##*/}"; else : >"/tmp/${entry##*/}"; fi
+    mount --bind "$entry" "/tmp/${entry##*/}"
+done
+umount "$held"
+rmdir "$held"
 mkdir -m 1777 /tmp/.X11-unix
 
 work=$(mktemp -d)
