@@ -38,10 +38,18 @@ end_screen() {
     stop_x_server
 }
 
-# A Wine prefix of the test's own, made at once.
+# A Wine prefix of the test's own, made at once. Where /run/user/<uid> exists, Wine names a
+# prefix's server after the folder's device and inode, and the file system gives an inode out
+# again once an earlier test's prefix is removed: a server still running under that name would
+# answer for this prefix, and wineboot fails at once. So the folder is made first, and a
+# server under its name ended. Where wineboot fails all the same, Wine's errors say why.
 own_wine_prefix() {
     export WINEPREFIX=$work/wine
-    "$here/wine.sh" wineboot --init
+    mkdir "$WINEPREFIX"
+    end_wine_session
+    local status=0
+    WINEDEBUG=err+all "$here/wine.sh" wineboot --init >"$work/wineboot.log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || { cat "$work/wineboot.log" >&2; fail "wineboot made no Wine prefix (exit $status)"; }
 }
 
 # The stand-in for UIAutomationCore.dll in the current prefix: programs started from now on

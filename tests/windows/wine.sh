@@ -3,7 +3,8 @@
 # of the build's own; "wine.sh wineserver …" runs that prefix's server command.
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export WINEPREFIX="${WINEPREFIX:-$root/build/windows/wine}"
-export WINEDEBUG=-all
+# Quiet unless the caller asks for Wine's messages.
+export WINEDEBUG=${WINEDEBUG:--all}
 # No offer to install Mono or Gecko: the programs need neither. The caller's own
 # overrides come after.
 export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
