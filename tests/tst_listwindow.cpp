@@ -81,6 +81,16 @@ static QString LongText()
     return text;
 }
 
+// What a screen reader reads in a list: each item's name.
+static QStringList AccessibleItems(QListWidget* list)
+{
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(list);
+    QStringList items;
+    for (int i = 0; i < shown->childCount(); ++i)
+        items << shown->child(i)->text(QAccessible::Name);
+    return items;
+}
+
 static QString Status(const ListWindow& window)
 {
     for (const QLabel* label : window.findChildren<QLabel*>())
@@ -141,6 +151,10 @@ private slots:
     void fileOpenedWhileALongOneGoesInTakesItsPlace();
     void longTextIsUndoneWhole_data();
     void longTextIsUndoneWhole();
+    void countsOfTheTextBeforeAreNeverShownAsCurrent_data();
+    void countsOfTheTextBeforeAreNeverShownAsCurrent();
+    void keysPressedWhileALongTextGoesInAreSaid_data();
+    void keysPressedWhileALongTextGoesInAreSaid();
     void longNameIsCutAndSaid();
 
 private:
@@ -192,6 +206,10 @@ void TestListWindow::pastedWordsAreCountedRowByRow_data()
         << "Кошка, собака; школа иван-чай\r\nучитель тетрадь карандаш Ёж" << sixWords
         << QStringList{"строка 1: пропущено «иван-чай»: знак «-» — не русская буква",
                        "строка 2: пропущено «Ёж»: длина 2, а слова бывают длины от 3 до 12"};
+    QTest::newRow("Latin letters, named as typed")
+        << SixWords + "cat кoт" << sixWords
+        << QStringList{"строка 7: пропущено «cat»: знак «c» — не русская буква",
+                       "строка 7: пропущено «кoт»: знак «o» — не русская буква"};
     QTest::newRow("nothing yet") << QString() << QStringList(10, QString()) << QStringList();
 }
 
@@ -545,6 +563,164 @@ void TestListWindow::longTextIsUndoneWhole()
 
     QTest::keySequence(box, QKeySequence::Undo);
     QCOMPARE(box->toPlainText(), SixWords);
+}
+
+void TestListWindow::countsOfTheTextBeforeAreNeverShownAsCurrent_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a long file opened") << "opened";
+    QTest::newRow("a long text pasted") << "pasted";
+    QTest::newRow("a letter typed into a long text") << "typed";
+}
+
+// A long text is in the box before its words are counted: meanwhile the window, and a screen
+// reader, say that the words are being counted, never the counts of the text before.
+void TestListWindow::countsOfTheTextBeforeAreNeverShownAsCurrent()
+{
+    QFETCH(QString, how);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString text = LongText();
+    const QString file = QDir(folder.path()).filePath("Все слова.txt");
+    QVERIFY(WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8()));
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+    QSignalSpy counted(&window, &ListWindow::WordsCounted);
+    auto* box = window.findChild<QPlainTextEdit*>();
+    auto* rows = Find<QListWidget>(window, "Слов в каждом ряду");
+    auto* refused = Find<QListWidget>(window, "Не вошли в игру");
+    // The text before: six words and one refused, counted at once.
+    Paste(window, SixWords + "cat");
+    QCOMPARE(Items(rows)[2], "5 букв: 2 слова");
+    QCOMPARE(refused->count(), 1);
+    if (how == "typed") {
+        box->setPlainText(text + "кот\n");
+        QVERIFY(counted.wait(60000));
+        QCOMPARE(Items(rows)[0], "3 буквы: 1 слово");
+        box->moveCursor(QTextCursor::End);
+    }
+    counted.clear();
+
+    if (how == "opened")
+        window.OpenFile(file);
+    else if (how == "pasted")
+        Paste(window, text);
+    else
+        Type(box, "ы");
+
+    QCOMPARE(counted.count(), 0);
+    const QString summary = how == "typed" ? "Считаю слова…"
+                                           : "Слова вставляются: пока они не вставлены, в поле "
+                                             "нельзя печатать.";
+    QStringList waiting;
+    for (int rowLength = 3; rowLength <= 12; ++rowLength)
+        waiting << QString("%1 бук%2: считаю…").arg(rowLength).arg(rowLength <= 4 ? "вы" : "в");
+    QCOMPARE(Items(rows), waiting);
+    QCOMPARE(AccessibleItems(rows), waiting);
+    QCOMPARE(refused->count(), 0);
+    QCOMPARE(AccessibleItems(refused), QStringList());
+    QList<QLabel*> said;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->text() == summary || label->text() == "Не вошли в игру: считаю…")
+            said << label;
+    QCOMPARE(said.size(), 2);
+    for (QLabel* label : std::as_const(said))
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                 label->text());
+    QVERIFY(!rows->item(0)->font().italic());
+    // Neither the lists nor the page are made from words not yet counted.
+    QTest::mouseClick(Find<QAbstractButton>(window, "Сохранить и играть"), Qt::LeftButton);
+    QVERIFY2(Status(window).startsWith("Слова ещё считаются"), qPrintable(Status(window)));
+    bool dialogShown = false;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                dialogShown = true;
+                dialog->reject();
+            }
+    });
+    Find<QAbstractButton>(window, "Сохранить страницу…")->click();
+    QVERIFY2(Status(window).startsWith("Слова ещё считаются"), qPrintable(Status(window)));
+    QCoreApplication::processEvents();
+    QVERIFY(!dialogShown);
+
+    QVERIFY(counted.wait(60000));
+    const QString three = how == "typed" ? "3 буквы: 1 слово" : "3 буквы: " + Bundled;
+    QCOMPARE(Items(rows)[0], three);
+    QCOMPARE(AccessibleItems(rows)[0], three);
+    QCOMPARE(Items(rows)[2], "5 букв: 2 слова");
+    QCOMPARE(refused->count(), how == "typed" ? 1 : 0);
+    for (const QLabel* label : std::as_const(said))
+        QVERIFY2(!label->text().contains("считаю…") && !label->text().contains("вставляются"),
+                 qPrintable(label->text()));
+}
+
+void TestListWindow::keysPressedWhileALongTextGoesInAreSaid_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("edits");
+
+    QTest::newRow("a Russian letter") << int(Qt::Key_unknown) << "ы" << int(Qt::NoModifier) << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << " " << int(Qt::NoModifier) << true;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << int(Qt::NoModifier) << true;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f" << int(Qt::NoModifier) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << int(Qt::NoModifier) << true;
+    QTest::newRow("paste") << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier) << true;
+    QTest::newRow("undo") << int(Qt::Key_Z) << "\x1a" << int(Qt::ControlModifier) << true;
+    QTest::newRow("down, which only moves")
+        << int(Qt::Key_Down) << QString() << int(Qt::NoModifier) << false;
+    QTest::newRow("copy, which changes nothing")
+        << int(Qt::Key_C) << "\x03" << int(Qt::ControlModifier) << false;
+}
+
+// While a long text goes in, the box is read-only, and says so, to the eye and to a screen
+// reader; a key that would have typed is not taken, and that is said too.
+void TestListWindow::keysPressedWhileALongTextGoesInAreSaid()
+{
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(int, modifiers);
+    QFETCH(bool, edits);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString text = LongText();
+    QVERIFY(WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8()));
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    window.show();
+    QSignalSpy counted(&window, &ListWindow::WordsCounted);
+    auto* box = window.findChild<QPlainTextEdit*>();
+    QGuiApplication::clipboard()->setText("кот");
+    window.OpenFile(QDir(folder.path()).filePath("Все слова.txt"));
+    box->setFocus();
+    const QString statusBefore = Status(window);
+    QAccessibleInterface* shownBox = QAccessible::queryAccessibleInterface(box);
+    const QString note = "Слова вставляются: пока они не вставлены, в поле нельзя печатать.";
+    QVERIFY(box->isReadOnly());
+    QVERIFY(shownBox->state().readOnly);
+    QVERIFY(!shownBox->state().editable);
+    QCOMPARE(shownBox->text(QAccessible::Description), note);
+    const QString inSoFar = box->toPlainText();
+
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(box->toPlainText(), inSoFar);
+    if (edits)
+        QVERIFY2(Status(window).startsWith("Нажатое не вошло в поле: слова ещё вставляются"),
+                 qPrintable(Status(window)));
+    else
+        QCOMPARE(Status(window), statusBefore);
+    QVERIFY(counted.wait(60000));
+    // The text goes in whole, and nothing of the key with it; the box then takes typing.
+    QCOMPARE(box->toPlainText(), text);
+    QVERIFY(!box->isReadOnly());
+    QVERIFY(!shownBox->state().readOnly);
+    QVERIFY(shownBox->state().editable);
+    QCOMPARE(shownBox->text(QAccessible::Description), QString());
+    box->moveCursor(QTextCursor::End);
+    Type(box, "ы");
+    QCOMPARE(box->toPlainText(), text + "ы");
 }
 
 void TestListWindow::longNameIsCutAndSaid()
