@@ -91,6 +91,23 @@ static QStringList AccessibleItems(QListWidget* list)
     return items;
 }
 
+// A window, shown, and a file of LongText() in a folder of its own to open in it.
+struct LongTextWindow {
+    QTemporaryDir folder;
+    const QString text = LongText();
+    const QString file = QDir(folder.path()).filePath("Все слова.txt");
+    ListWindow window{BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM};
+    QSignalSpy counted{&window, &ListWindow::WordsCounted};
+    QPlainTextEdit* const box = window.findChild<QPlainTextEdit*>();
+
+    LongTextWindow() { window.show(); }
+    bool FileWritten() const
+    {
+        return folder.isValid() &&
+               WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8());
+    }
+};
+
 static QString Status(const ListWindow& window)
 {
     for (const QLabel* label : window.findChildren<QLabel*>())
@@ -543,26 +560,20 @@ void TestListWindow::longTextIsUndoneWhole_data()
 void TestListWindow::longTextIsUndoneWhole()
 {
     QFETCH(bool, opened);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString text = LongText();
-    QVERIFY(WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8()));
-    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
-    window.show();
-    QSignalSpy counted(&window, &ListWindow::WordsCounted);
-    auto* box = window.findChild<QPlainTextEdit*>();
-    box->setPlainText(SixWords);
-    counted.clear();
+    LongTextWindow w;
+    QVERIFY(w.FileWritten());
+    w.box->setPlainText(SixWords);
+    w.counted.clear();
 
     if (opened)
-        window.OpenFile(QDir(folder.path()).filePath("Все слова.txt"));
+        w.window.OpenFile(w.file);
     else
-        Paste(window, text);
-    QVERIFY(counted.wait(60000));
-    QCOMPARE(box->toPlainText(), text);
+        Paste(w.window, w.text);
+    QVERIFY(w.counted.wait(60000));
+    QCOMPARE(w.box->toPlainText(), w.text);
 
-    QTest::keySequence(box, QKeySequence::Undo);
-    QCOMPARE(box->toPlainText(), SixWords);
+    QTest::keySequence(w.box, QKeySequence::Undo);
+    QCOMPARE(w.box->toPlainText(), SixWords);
 }
 
 void TestListWindow::countsOfTheTextBeforeAreNeverShownAsCurrent_data()
@@ -578,37 +589,30 @@ void TestListWindow::countsOfTheTextBeforeAreNeverShownAsCurrent_data()
 void TestListWindow::countsOfTheTextBeforeAreNeverShownAsCurrent()
 {
     QFETCH(QString, how);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString text = LongText();
-    const QString file = QDir(folder.path()).filePath("Все слова.txt");
-    QVERIFY(WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8()));
-    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
-    window.show();
-    QSignalSpy counted(&window, &ListWindow::WordsCounted);
-    auto* box = window.findChild<QPlainTextEdit*>();
-    auto* rows = Find<QListWidget>(window, "Слов в каждом ряду");
-    auto* refused = Find<QListWidget>(window, "Не вошли в игру");
+    LongTextWindow w;
+    QVERIFY(w.FileWritten());
+    auto* rows = Find<QListWidget>(w.window, "Слов в каждом ряду");
+    auto* refused = Find<QListWidget>(w.window, "Не вошли в игру");
     // The text before: six words and one refused, counted at once.
-    Paste(window, SixWords + "cat");
+    Paste(w.window, SixWords + "cat");
     QCOMPARE(Items(rows)[2], "5 букв: 2 слова");
     QCOMPARE(refused->count(), 1);
     if (how == "typed") {
-        box->setPlainText(text + "кот\n");
-        QVERIFY(counted.wait(60000));
+        w.box->setPlainText(w.text + "кот\n");
+        QVERIFY(w.counted.wait(60000));
         QCOMPARE(Items(rows)[0], "3 буквы: 1 слово");
-        box->moveCursor(QTextCursor::End);
+        w.box->moveCursor(QTextCursor::End);
     }
-    counted.clear();
+    w.counted.clear();
 
     if (how == "opened")
-        window.OpenFile(file);
+        w.window.OpenFile(w.file);
     else if (how == "pasted")
-        Paste(window, text);
+        Paste(w.window, w.text);
     else
-        Type(box, "ы");
+        Type(w.box, "ы");
 
-    QCOMPARE(counted.count(), 0);
+    QCOMPARE(w.counted.count(), 0);
     const QString summary = how == "typed" ? "Считаю слова…"
                                            : "Слова вставляются: пока они не вставлены, в поле "
                                              "нельзя печатать.";
@@ -620,7 +624,7 @@ void TestListWindow::countsOfTheTextBeforeAreNeverShownAsCurrent()
     QCOMPARE(refused->count(), 0);
     QCOMPARE(AccessibleItems(refused), QStringList());
     QList<QLabel*> said;
-    for (QLabel* label : window.findChildren<QLabel*>())
+    for (QLabel* label : w.window.findChildren<QLabel*>())
         if (label->text() == summary || label->text() == "Не вошли в игру: считаю…")
             said << label;
     QCOMPARE(said.size(), 2);
@@ -629,8 +633,8 @@ void TestListWindow::countsOfTheTextBeforeAreNeverShownAsCurrent()
                  label->text());
     QVERIFY(!rows->item(0)->font().italic());
     // Neither the lists nor the page are made from words not yet counted.
-    QTest::mouseClick(Find<QAbstractButton>(window, "Сохранить и играть"), Qt::LeftButton);
-    QVERIFY2(Status(window).startsWith("Слова ещё считаются"), qPrintable(Status(window)));
+    QTest::mouseClick(Find<QAbstractButton>(w.window, "Сохранить и играть"), Qt::LeftButton);
+    QVERIFY2(Status(w.window).startsWith("Слова ещё считаются"), qPrintable(Status(w.window)));
     bool dialogShown = false;
     QTimer::singleShot(0, this, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -639,12 +643,12 @@ void TestListWindow::countsOfTheTextBeforeAreNeverShownAsCurrent()
                 dialog->reject();
             }
     });
-    Find<QAbstractButton>(window, "Сохранить страницу…")->click();
-    QVERIFY2(Status(window).startsWith("Слова ещё считаются"), qPrintable(Status(window)));
+    Find<QAbstractButton>(w.window, "Сохранить страницу…")->click();
+    QVERIFY2(Status(w.window).startsWith("Слова ещё считаются"), qPrintable(Status(w.window)));
     QCoreApplication::processEvents();
     QVERIFY(!dialogShown);
 
-    QVERIFY(counted.wait(60000));
+    QVERIFY(w.counted.wait(60000));
     const QString three = how == "typed" ? "3 буквы: 1 слово" : "3 буквы: " + Bundled;
     QCOMPARE(Items(rows)[0], three);
     QCOMPARE(AccessibleItems(rows)[0], three);
@@ -683,44 +687,39 @@ void TestListWindow::keysPressedWhileALongTextGoesInAreSaid()
     QFETCH(QString, keyText);
     QFETCH(int, modifiers);
     QFETCH(bool, edits);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString text = LongText();
-    QVERIFY(WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8()));
-    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
-    window.show();
-    QSignalSpy counted(&window, &ListWindow::WordsCounted);
-    auto* box = window.findChild<QPlainTextEdit*>();
+    LongTextWindow w;
+    QVERIFY(w.FileWritten());
     QGuiApplication::clipboard()->setText("кот");
-    window.OpenFile(QDir(folder.path()).filePath("Все слова.txt"));
-    box->setFocus();
-    const QString statusBefore = Status(window);
-    QAccessibleInterface* shownBox = QAccessible::queryAccessibleInterface(box);
+    w.window.OpenFile(w.file);
+    w.box->setFocus();
+    const QString statusBefore = Status(w.window);
+    QAccessibleInterface* shownBox = QAccessible::queryAccessibleInterface(w.box);
     const QString note = "Слова вставляются: пока они не вставлены, в поле нельзя печатать.";
-    QVERIFY(box->isReadOnly());
+    QVERIFY(w.box->isReadOnly());
     QVERIFY(shownBox->state().readOnly);
     QVERIFY(!shownBox->state().editable);
     QCOMPARE(shownBox->text(QAccessible::Description), note);
-    const QString inSoFar = box->toPlainText();
+    const QString inSoFar = w.box->toPlainText();
 
-    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
+    QTest::sendKeyEvent(QTest::Click, w.box, Qt::Key(key), keyText,
+                        Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(box->toPlainText(), inSoFar);
+    QCOMPARE(w.box->toPlainText(), inSoFar);
     if (edits)
-        QVERIFY2(Status(window).startsWith("Нажатое не вошло в поле: слова ещё вставляются"),
-                 qPrintable(Status(window)));
+        QVERIFY2(Status(w.window).startsWith("Нажатое не вошло в поле: слова ещё вставляются"),
+                 qPrintable(Status(w.window)));
     else
-        QCOMPARE(Status(window), statusBefore);
-    QVERIFY(counted.wait(60000));
+        QCOMPARE(Status(w.window), statusBefore);
+    QVERIFY(w.counted.wait(60000));
     // The text goes in whole, and nothing of the key with it; the box then takes typing.
-    QCOMPARE(box->toPlainText(), text);
-    QVERIFY(!box->isReadOnly());
+    QCOMPARE(w.box->toPlainText(), w.text);
+    QVERIFY(!w.box->isReadOnly());
     QVERIFY(!shownBox->state().readOnly);
     QVERIFY(shownBox->state().editable);
     QCOMPARE(shownBox->text(QAccessible::Description), QString());
-    box->moveCursor(QTextCursor::End);
-    Type(box, "ы");
-    QCOMPARE(box->toPlainText(), text + "ы");
+    w.box->moveCursor(QTextCursor::End);
+    Type(w.box, "ы");
+    QCOMPARE(w.box->toPlainText(), w.text + "ы");
 }
 
 void TestListWindow::longNameIsCutAndSaid()
