@@ -42,7 +42,10 @@ static Lines ToLines(const std::vector<std::string_view>& views)
 // unless a test sets one. Only the allocations of the draw under test come near it.
 static std::atomic<std::size_t> largestAllocation = SIZE_MAX;
 
-void* operator new(std::size_t size)
+// Every replacement is kept out of line: where one side is inlined into a caller, GCC's
+// access warnings (12 for MinGW, 14 natively) trace the block to malloc() or free() and call
+// the pair of our operator new and operator delete mismatched (-Wmismatched-new-delete).
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     void* block = size <= largestAllocation ? std::malloc(size == 0 ? 1 : size) : nullptr;
     if (!block)
@@ -50,8 +53,6 @@ void* operator new(std::size_t size)
     return block;
 }
 
-// Kept out of line: inlined into a caller, the free() of a block from operator new
-// reads to GCC 14 as a mismatched pair (-Wmismatched-new-delete), though both are ours.
 [[gnu::noinline]] void operator delete(void* block) noexcept
 {
     std::free(block);
@@ -62,7 +63,7 @@ void* operator new(std::size_t size)
     std::free(block);
 }
 
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     return size <= largestAllocation ? std::malloc(size == 0 ? 1 : size) : nullptr;
 }

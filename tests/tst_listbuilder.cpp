@@ -55,6 +55,8 @@ class TestListBuilder : public QObject
 private slots:
     void sourceLineBecomesWordsOrIsDropped_data();
     void sourceLineBecomesWordsOrIsDropped();
+    void droppedWordNamesItsCharacterAsWritten_data();
+    void droppedWordNamesItsCharacterAsWritten();
     void sourceKeepsEachWordOnceAndCountsEveryLine();
     void sourceTextIsReadInItsEncodingOrRefused_data();
     void sourceTextIsReadInItsEncodingOrRefused();
@@ -116,6 +118,48 @@ void TestListBuilder::sourceLineBecomesWordsOrIsDropped()
     QCOMPARE(std::ssize(read.Dropped), dropped);
     for (const SourceLine& fault : read.Dropped)
         QCOMPARE(fault.Line, 1);
+}
+
+void TestListBuilder::droppedWordNamesItsCharacterAsWritten_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("Latin small letters")
+        << QString("cat") << QString("пропущено «cat»: знак «c» — не русская буква");
+    QTest::newRow("Latin capital") << QString("Cat")
+                                   << QString("пропущено «Cat»: знак «C» — не "
+                                              "русская буква");
+    QTest::newRow("a Latin o among Russian letters")
+        << QString("кoшка") << QString("пропущено «кoшка»: знак «o» — не русская буква");
+    QTest::newRow("Ukrainian letter")
+        << QString("їжак") << QString("пропущено «їжак»: знак «ї» — не русская буква");
+    QTest::newRow("German sharp s, two letters as a capital")
+        << QString("straße") << QString("пропущено «straße»: знак «s» — не русская буква");
+    QTest::newRow("ß after Russian letters")
+        << QString("коßт") << QString("пропущено «коßт»: знак «ß» — не русская буква");
+    QTest::newRow("a character beyond 16 bits, whole")
+        << QString("кот\U0001F408")
+        << QString("пропущено «кот\U0001F408»: знак «\U0001F408» — не "
+                   "русская буква");
+    QTest::newRow("digit") << QString("ко7т")
+                           << QString("пропущено «ко7т»: знак «7» — не русская "
+                                      "буква");
+    QTest::newRow("small ё is a letter; the length is said")
+        << QString("ёж") << QString("пропущено «ёж»: длина 2, а слова бывают длины от 3 до 12");
+}
+
+// The teacher finds the character the message names in the word as typed.
+void TestListBuilder::droppedWordNamesItsCharacterAsWritten()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, message);
+
+    const SourceWords read = ReadSourceWords(line);
+
+    QCOMPARE(read.Count(), 0);
+    QCOMPARE(read.Dropped.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(read.Dropped.front().Message), message);
 }
 
 void TestListBuilder::sourceKeepsEachWordOnceAndCountsEveryLine()

@@ -81,6 +81,33 @@ static QString LongText()
     return text;
 }
 
+// What a screen reader reads in a list: each item's name.
+static QStringList AccessibleItems(QListWidget* list)
+{
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(list);
+    QStringList items;
+    for (int i = 0; i < shown->childCount(); ++i)
+        items << shown->child(i)->text(QAccessible::Name);
+    return items;
+}
+
+// A window, shown, and a file of LongText() in a folder of its own to open in it.
+struct LongTextWindow {
+    QTemporaryDir folder;
+    const QString text = LongText();
+    const QString file = QDir(folder.path()).filePath("Все слова.txt");
+    ListWindow window{BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM};
+    QSignalSpy counted{&window, &ListWindow::WordsCounted};
+    QPlainTextEdit* const box = window.findChild<QPlainTextEdit*>();
+
+    LongTextWindow() { window.show(); }
+    bool FileWritten() const
+    {
+        return folder.isValid() &&
+               WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8());
+    }
+};
+
 static QString Status(const ListWindow& window)
 {
     for (const QLabel* label : window.findChildren<QLabel*>())
@@ -141,6 +168,10 @@ private slots:
     void fileOpenedWhileALongOneGoesInTakesItsPlace();
     void longTextIsUndoneWhole_data();
     void longTextIsUndoneWhole();
+    void countsOfTheTextBeforeAreNeverShownAsCurrent_data();
+    void countsOfTheTextBeforeAreNeverShownAsCurrent();
+    void keysPressedWhileALongTextGoesInAreSaid_data();
+    void keysPressedWhileALongTextGoesInAreSaid();
     void longNameIsCutAndSaid();
 
 private:
@@ -192,6 +223,10 @@ void TestListWindow::pastedWordsAreCountedRowByRow_data()
         << "Кошка, собака; школа иван-чай\r\nучитель тетрадь карандаш Ёж" << sixWords
         << QStringList{"строка 1: пропущено «иван-чай»: знак «-» — не русская буква",
                        "строка 2: пропущено «Ёж»: длина 2, а слова бывают длины от 3 до 12"};
+    QTest::newRow("Latin letters, named as typed")
+        << SixWords + "cat кoт" << sixWords
+        << QStringList{"строка 7: пропущено «cat»: знак «c» — не русская буква",
+                       "строка 7: пропущено «кoт»: знак «o» — не русская буква"};
     QTest::newRow("nothing yet") << QString() << QStringList(10, QString()) << QStringList();
 }
 
@@ -525,26 +560,166 @@ void TestListWindow::longTextIsUndoneWhole_data()
 void TestListWindow::longTextIsUndoneWhole()
 {
     QFETCH(bool, opened);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString text = LongText();
-    QVERIFY(WriteTestFile(QDir(folder.path()), "Все слова.txt", text.toUtf8()));
-    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
-    window.show();
-    QSignalSpy counted(&window, &ListWindow::WordsCounted);
-    auto* box = window.findChild<QPlainTextEdit*>();
-    box->setPlainText(SixWords);
-    counted.clear();
+    LongTextWindow w;
+    QVERIFY(w.FileWritten());
+    w.box->setPlainText(SixWords);
+    w.counted.clear();
 
     if (opened)
-        window.OpenFile(QDir(folder.path()).filePath("Все слова.txt"));
+        w.window.OpenFile(w.file);
     else
-        Paste(window, text);
-    QVERIFY(counted.wait(60000));
-    QCOMPARE(box->toPlainText(), text);
+        Paste(w.window, w.text);
+    QVERIFY(w.counted.wait(60000));
+    QCOMPARE(w.box->toPlainText(), w.text);
 
-    QTest::keySequence(box, QKeySequence::Undo);
-    QCOMPARE(box->toPlainText(), SixWords);
+    QTest::keySequence(w.box, QKeySequence::Undo);
+    QCOMPARE(w.box->toPlainText(), SixWords);
+}
+
+void TestListWindow::countsOfTheTextBeforeAreNeverShownAsCurrent_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a long file opened") << "opened";
+    QTest::newRow("a long text pasted") << "pasted";
+    QTest::newRow("a letter typed into a long text") << "typed";
+}
+
+// A long text is in the box before its words are counted: meanwhile the window, and a screen
+// reader, say that the words are being counted, never the counts of the text before.
+void TestListWindow::countsOfTheTextBeforeAreNeverShownAsCurrent()
+{
+    QFETCH(QString, how);
+    LongTextWindow w;
+    QVERIFY(w.FileWritten());
+    auto* rows = Find<QListWidget>(w.window, "Слов в каждом ряду");
+    auto* refused = Find<QListWidget>(w.window, "Не вошли в игру");
+    // The text before: six words and one refused, counted at once.
+    Paste(w.window, SixWords + "cat");
+    QCOMPARE(Items(rows)[2], "5 букв: 2 слова");
+    QCOMPARE(refused->count(), 1);
+    if (how == "typed") {
+        w.box->setPlainText(w.text + "кот\n");
+        QVERIFY(w.counted.wait(60000));
+        QCOMPARE(Items(rows)[0], "3 буквы: 1 слово");
+        w.box->moveCursor(QTextCursor::End);
+    }
+    w.counted.clear();
+
+    if (how == "opened")
+        w.window.OpenFile(w.file);
+    else if (how == "pasted")
+        Paste(w.window, w.text);
+    else
+        Type(w.box, "ы");
+
+    QCOMPARE(w.counted.count(), 0);
+    const QString summary = how == "typed" ? "Считаю слова…"
+                                           : "Слова вставляются: пока они не вставлены, в поле "
+                                             "нельзя печатать.";
+    QStringList waiting;
+    for (int rowLength = 3; rowLength <= 12; ++rowLength)
+        waiting << QString("%1 бук%2: считаю…").arg(rowLength).arg(rowLength <= 4 ? "вы" : "в");
+    QCOMPARE(Items(rows), waiting);
+    QCOMPARE(AccessibleItems(rows), waiting);
+    QCOMPARE(refused->count(), 0);
+    QCOMPARE(AccessibleItems(refused), QStringList());
+    QList<QLabel*> said;
+    for (QLabel* label : w.window.findChildren<QLabel*>())
+        if (label->text() == summary || label->text() == "Не вошли в игру: считаю…")
+            said << label;
+    QCOMPARE(said.size(), 2);
+    for (QLabel* label : std::as_const(said))
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                 label->text());
+    QVERIFY(!rows->item(0)->font().italic());
+    // Neither the lists nor the page are made from words not yet counted.
+    QTest::mouseClick(Find<QAbstractButton>(w.window, "Сохранить и играть"), Qt::LeftButton);
+    QVERIFY2(Status(w.window).startsWith("Слова ещё считаются"), qPrintable(Status(w.window)));
+    bool dialogShown = false;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                dialogShown = true;
+                dialog->reject();
+            }
+    });
+    Find<QAbstractButton>(w.window, "Сохранить страницу…")->click();
+    QVERIFY2(Status(w.window).startsWith("Слова ещё считаются"), qPrintable(Status(w.window)));
+    QCoreApplication::processEvents();
+    QVERIFY(!dialogShown);
+
+    QVERIFY(w.counted.wait(60000));
+    const QString three = how == "typed" ? "3 буквы: 1 слово" : "3 буквы: " + Bundled;
+    QCOMPARE(Items(rows)[0], three);
+    QCOMPARE(AccessibleItems(rows)[0], three);
+    QCOMPARE(Items(rows)[2], "5 букв: 2 слова");
+    QCOMPARE(refused->count(), how == "typed" ? 1 : 0);
+    for (const QLabel* label : std::as_const(said))
+        QVERIFY2(!label->text().contains("считаю…") && !label->text().contains("вставляются"),
+                 qPrintable(label->text()));
+}
+
+void TestListWindow::keysPressedWhileALongTextGoesInAreSaid_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("edits");
+
+    QTest::newRow("a Russian letter") << int(Qt::Key_unknown) << "ы" << int(Qt::NoModifier) << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << " " << int(Qt::NoModifier) << true;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << int(Qt::NoModifier) << true;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f" << int(Qt::NoModifier) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << int(Qt::NoModifier) << true;
+    QTest::newRow("paste") << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier) << true;
+    QTest::newRow("undo") << int(Qt::Key_Z) << "\x1a" << int(Qt::ControlModifier) << true;
+    QTest::newRow("down, which only moves")
+        << int(Qt::Key_Down) << QString() << int(Qt::NoModifier) << false;
+    QTest::newRow("copy, which changes nothing")
+        << int(Qt::Key_C) << "\x03" << int(Qt::ControlModifier) << false;
+}
+
+// While a long text goes in, the box is read-only, and says so, to the eye and to a screen
+// reader; a key that would have typed is not taken, and that is said too.
+void TestListWindow::keysPressedWhileALongTextGoesInAreSaid()
+{
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(int, modifiers);
+    QFETCH(bool, edits);
+    LongTextWindow w;
+    QVERIFY(w.FileWritten());
+    QGuiApplication::clipboard()->setText("кот");
+    w.window.OpenFile(w.file);
+    w.box->setFocus();
+    const QString statusBefore = Status(w.window);
+    QAccessibleInterface* shownBox = QAccessible::queryAccessibleInterface(w.box);
+    const QString note = "Слова вставляются: пока они не вставлены, в поле нельзя печатать.";
+    QVERIFY(w.box->isReadOnly());
+    QVERIFY(shownBox->state().readOnly);
+    QVERIFY(!shownBox->state().editable);
+    QCOMPARE(shownBox->text(QAccessible::Description), note);
+    const QString inSoFar = w.box->toPlainText();
+
+    QTest::sendKeyEvent(QTest::Click, w.box, Qt::Key(key), keyText,
+                        Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(w.box->toPlainText(), inSoFar);
+    if (edits)
+        QVERIFY2(Status(w.window).startsWith("Нажатое не вошло в поле: слова ещё вставляются"),
+                 qPrintable(Status(w.window)));
+    else
+        QCOMPARE(Status(w.window), statusBefore);
+    QVERIFY(w.counted.wait(60000));
+    // The text goes in whole, and nothing of the key with it; the box then takes typing.
+    QCOMPARE(w.box->toPlainText(), w.text);
+    QVERIFY(!w.box->isReadOnly());
+    QVERIFY(!shownBox->state().readOnly);
+    QVERIFY(shownBox->state().editable);
+    QCOMPARE(shownBox->text(QAccessible::Description), QString());
+    w.box->moveCursor(QTextCursor::End);
+    Type(w.box, "ы");
+    QCOMPARE(w.box->toPlainText(), w.text + "ы");
 }
 
 void TestListWindow::longNameIsCutAndSaid()

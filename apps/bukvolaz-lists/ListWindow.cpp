@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -53,6 +54,13 @@ QString Words(int count)
 {
     return CountOf(count, "слово", "слова", "слов");
 }
+
+// While a long text goes in, beside the counts and on the box for a screen reader.
+const QString FillingNote =
+    QStringLiteral("Слова вставляются: пока они не вставлены, в поле нельзя печатать.");
+const QString CountingNote = QStringLiteral("Считаю слова…");
+const QString NotCountedYet =
+    QStringLiteral("Слова ещё считаются: нажмите снова, когда они будут сосчитаны.");
 
 // A text this long is counted at once, within a few milliseconds; a longer one away from the
 // window, once the typing pauses for CountDelay.
@@ -192,6 +200,7 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     connect(&nextGathering_, &QTimer::timeout, this, &ListWindow::GatherNextPiece);
     connect(words_, &QPlainTextEdit::textChanged, this, &ListWindow::TextChanged);
     connect(words_, &WordsBox::Filled, this, &ListWindow::TextChanged);
+    connect(words_, &WordsBox::KeyRefused, this, &ListWindow::KeyRefused);
     connect(openFile_, &QPushButton::clicked, this, &ListWindow::ChooseFile);
     connect(name_, &QLineEdit::textEdited, this, &ListWindow::NameChanged);
     connect(folder_, &QLineEdit::textEdited, this, [this] { folderChosen_ = true; });
@@ -256,17 +265,43 @@ void ListWindow::TextChanged()
 {
     ++textVersion_;
     countDelay_.stop();
-    if (words_->IsFilling()) {
-        summary_->setText(QStringLiteral("Слова вставляются…"));
-        return;
-    }
-    if (words_->document()->characterCount() <= CountAtOnce) {
+    const bool filling = words_->IsFilling();
+    words_->setAccessibleDescription(filling ? FillingNote : QString());
+    if (!filling && words_->document()->characterCount() <= CountAtOnce) {
         ShowWords(std::make_shared<const SourceWords>(ReadSourceWords(words_->toPlainText())),
                   textVersion_);
         return;
     }
-    summary_->setText(QStringLiteral("Считаю слова…"));
-    countDelay_.start();
+    ShowCounting(filling ? FillingNote : CountingNote);
+    if (!filling)
+        countDelay_.start();
+}
+
+void ListWindow::KeyRefused()
+{
+    ShowStatus(QStringLiteral("Нажатое не вошло в поле: слова ещё вставляются. Печатайте, когда "
+                              "они будут вставлены."));
+    QApplication::beep();
+}
+
+void ListWindow::ShowCounting(const QString& summary)
+{
+    summary_->setText(summary);
+    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength)
+        ShowRow(rowLength, QStringLiteral("считаю…"), false);
+    if (refused_->count() > 0) // a clear resets the list's view even when it is empty
+        refused_->clear();
+    refusedTitle_->setText(QStringLiteral("Не вошли в игру: считаю…"));
+}
+
+void ListWindow::ShowRow(int rowLength, const QString& words, bool bundled)
+{
+    QListWidgetItem* item = rowCounts_->item(rowLength - MinRowLength);
+    // Marked in italics, and in words for a screen reader; grey would be hard to read.
+    QFont font = item->font();
+    font.setItalic(bundled);
+    item->setFont(font);
+    item->setText(Letters(rowLength) + ": " + words);
 }
 
 void ListWindow::CountInBackground()
@@ -312,17 +347,11 @@ void ListWindow::ShowWords(std::shared_ptr<const SourceWords> counted, int versi
     QStringList bundledRows;
     for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
         const int count = static_cast<int>(words.OfLength(rowLength).size());
-        QListWidgetItem* item = rowCounts_->item(rowLength - MinRowLength);
-        // Marked in italics, and in words for a screen reader; grey would be hard to read.
-        QFont font = item->font();
-        font.setItalic(count == 0);
-        item->setFont(font);
-        if (count == 0) {
-            item->setText(Letters(rowLength) + QStringLiteral(": ваших слов нет — слова игры"));
+        ShowRow(rowLength,
+                count == 0 ? QStringLiteral("ваших слов нет — слова игры") : Words(count),
+                count == 0);
+        if (count == 0)
             bundledRows << QString::number(rowLength);
-        } else {
-            item->setText(Letters(rowLength) + ": " + Words(count));
-        }
     }
     QString summary = QStringLiteral("Ваших слов: %1.").arg(words.Count());
     if (words.Count() > 0 && !bundledRows.isEmpty())
@@ -385,6 +414,12 @@ void ListWindow::SaveAndPlay()
 
 void ListWindow::SavePage()
 {
+    // The page holds the words as counted: never those of a text still going in.
+    if (countedVersion_ != textVersion_) {
+        ShowStatus(NotCountedYet);
+        status_->setFocus();
+        return;
+    }
     const QString chosen = QFileDialog::getSaveFileName(
         this, QStringLiteral("Сохранить страницу"),
         Documents().absoluteFilePath(WordSetName() + QStringLiteral(".html")),
@@ -393,8 +428,7 @@ void ListWindow::SavePage()
         return;
     const std::filesystem::path page = PathFromText(chosen);
     try {
-        WritePage(page, FillRows(ReadSourceWords(words_->toPlainText()), bundledFolder_),
-                  bundledFolder_);
+        WritePage(page, FillRows(*counted_, bundledFolder_), bundledFolder_);
         ShowStatus(QStringLiteral("Страница %1 записана: её можно открыть в браузере, отправить "
                                   "ученикам или выложить на сайт школы.")
                        .arg(Shown(page)));
@@ -412,7 +446,7 @@ QString ListWindow::SaveAndStartGame()
     if (folder_->text().trimmed().isEmpty())
         return QStringLiteral("Укажите папку для списков.");
     if (countedVersion_ != textVersion_)
-        return QStringLiteral("Слова ещё считаются: нажмите снова, когда они будут сосчитаны.");
+        return NotCountedYet;
     // A folder given by its name alone goes into Documents, not wherever the tool started.
     const std::filesystem::path folder = PathFromText(
         Documents().absoluteFilePath(QDir::fromNativeSeparators(folder_->text().trimmed())));

@@ -48,6 +48,12 @@ private:
     // typing goes on meanwhile.
     void CountInBackground();
     void GatherNextPiece();
+    void KeyRefused();
+    // Until the text in the box is counted, no count of an earlier text is shown as its own:
+    // the summary says why, and every row and the refused words wait for the count.
+    void ShowCounting(const QString& summary);
+    // A row's count, `bundled` when the game's own list plays it.
+    void ShowRow(int rowLength, const QString& words, bool bundled);
     void ShowWords(std::shared_ptr<const SourceWords> words, int version);
     void ChooseFile();
     void ChooseFolder();

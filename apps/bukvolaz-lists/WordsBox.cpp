@@ -1,12 +1,45 @@
 #include "WordsBox.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
 // Some 10 to 30 ms of the document's work each, growing with the text it joins: a keystroke
 // waits no longer than that.
 constexpr qsizetype PieceSize = 16 << 10; // characters
+
+// True for a key that types or changes the text in a box that takes typing: what a read-only
+// box leaves out. Moving, selecting and copying are not among them.
+bool WouldEdit(const QKeyEvent* key)
+{
+    static constexpr QKeySequence::StandardKey Edits[] = {
+        QKeySequence::Paste,
+        QKeySequence::Cut,
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::Delete,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+        QKeySequence::InsertParagraphSeparator,
+        QKeySequence::InsertLineSeparator,
+    };
+    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll))
+        return false;
+    // Backspace, as the box takes it, is no key sequence of its own on every platform.
+    if (key->key() == Qt::Key_Backspace ||
+        std::any_of(std::begin(Edits), std::end(Edits),
+                    [key](QKeySequence::StandardKey edit) { return key->matches(edit); }))
+        return true;
+    // As the box itself takes a typed character: the first of the key's text, printable.
+    const QString text = key->text();
+    return !text.isEmpty() && text.front().isPrint();
+}
 } // namespace
 
 WordsBox::WordsBox(QWidget* parent) : QPlainTextEdit(parent)
@@ -40,6 +73,18 @@ void WordsBox::insertFromMimeData(const QMimeData* source)
         return;
     }
     InsertInPieces(text);
+}
+
+void WordsBox::keyPressEvent(QKeyEvent* key)
+{
+    // A key that is not taken is said, never dropped without a word; moving through the text
+    // that is in so far, and copying from it, go on meanwhile.
+    if (IsFilling() && WouldEdit(key)) {
+        key->accept();
+        emit KeyRefused();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(key);
 }
 
 void WordsBox::InsertInPieces(const QString& text)

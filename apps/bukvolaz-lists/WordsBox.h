@@ -21,9 +21,13 @@ public:
 
 signals:
     void Filled(); // the last piece of a long text is in
+    // A key that would have changed the text came while the box was read-only for a long
+    // text going in, and was not taken.
+    void KeyRefused();
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* key) override;
 
 private:
     void InsertInPieces(const QString& text);

@@ -17,13 +17,33 @@ namespace
 
 constexpr std::string_view LineEnd = "\r\n";
 
-// Why an upper-cased source word cannot be a word of the game, or nothing when it can.
-std::optional<std::string> WhyNotAWord(const QString& word)
+// The first character of a word as written whose capital is not a Russian letter, as it
+// was written: a whole character, a pair of surrogates among them. Nothing when there is none.
+std::optional<QString> FirstNonLetter(QStringView written)
 {
-    const auto nonLetter =
-        std::ranges::find_if_not(word, [](QChar c) { return c >= u'А' && c <= u'Я'; });
-    if (nonLetter != word.end())
-        return "знак «" + QString(*nonLetter).toStdString() + "» — не русская буква";
+    const auto isCapital = [](QChar c) { return (c >= u'А' && c <= u'Я') || c == u'Ё'; };
+    for (qsizetype at = 0; at < written.size();) {
+        // А to я, and Ё and ё: nearly every character, passed at once.
+        if ((written[at] >= u'А' && written[at] <= u'я') || written[at] == u'Ё' ||
+            written[at] == u'ё') {
+            ++at;
+            continue;
+        }
+        const qsizetype size = written[at].isHighSurrogate() && at + 1 < written.size() ? 2 : 1;
+        const QString character = written.sliced(at, size).toString();
+        if (!std::ranges::all_of(character.toUpper(), isCapital))
+            return character;
+        at += size;
+    }
+    return std::nullopt;
+}
+
+// Why a source word cannot be a word of the game, or nothing when it can: `word` is the word
+// `written` upper-cased.
+std::optional<std::string> WhyNotAWord(QStringView written, const QString& word)
+{
+    if (const std::optional<QString> nonLetter = FirstNonLetter(written))
+        return "знак «" + nonLetter->toStdString() + "» — не русская буква";
     if (word.size() < MinRowLength || word.size() > MaxRowLength)
         return "длина " + std::to_string(word.size()) + ", а слова бывают длины от " +
                std::to_string(MinRowLength) + " до " + std::to_string(MaxRowLength);
@@ -250,7 +270,7 @@ SourceWords ReadSourceWords(const QString& text)
             const QStringView written = line.sliced(first, last - first);
             first = last;
             const QString word = written.toString().toUpper().replace(u'Ё', u'Е');
-            if (const auto reason = WhyNotAWord(word)) {
+            if (const auto reason = WhyNotAWord(written, word)) {
                 words.Dropped.push_back(
                     {lineNumber + 1,
                      "пропущено «" + written.toString().toStdString() + "»: " + *reason});
