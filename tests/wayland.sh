@@ -31,16 +31,18 @@ done
 # has a /tmp and a network of its own, gone with it.
 extra_namespaces=--net run_in_own_namespace "Wayland tier" "$compositor" "$screen" "$scale" "$@"
 # What else the machine's /tmp holds, the tree under test among them where it was cloned
-# there, stays in sight: only its hidden entries, X's own, are left behind.
+# there, stays in sight: only its hidden entries, X's own, are left behind. Bound with the
+# mounts below them, since a plain bind over a file system mounted there (a release check's
+# disorderfs, say) is refused.
 held=$(mktemp -d /dev/shm/bukvolaz-tmp.XXXXXX)
-mount --bind /tmp "$held"
+mount --rbind /tmp "$held"
 mount -t tmpfs tmpfs /tmp
 for entry in "$held"/*; do
     [ -e "$entry" ] || continue
     if [ -d "$entry" ]; then mkdir "/tmp/${entry##*/}"; else : >"/tmp/${entry##*/}"; fi
-    mount --bind "$entry" "/tmp/${entry##*/}"
+    mount --rbind "$entry" "/tmp/${entry##*/}"
 done
-umount "$held"
+umount -l "$held" # with what is mounted below it
 rmdir "$held"
 mkdir -m 1777 /tmp/.X11-unix
 
