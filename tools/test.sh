@@ -22,6 +22,8 @@ fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" $web
 cmake --build "$build" -j "$(nproc)"
-# A test starts only while the machine has a core to spare: the window tiers wait on a real
-# window manager and compositors, which a machine loaded past its cores answers too late.
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --test-load "$(nproc)"
+# As many tests at once as the machine has cores, a window tier counted as two (PROCESSORS):
+# it waits on a real window manager or compositor, which a machine loaded past its cores
+# answers too late. Not by the load average, which counts what else runs on the machine
+# and would hold every test back for as long as that runs.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
