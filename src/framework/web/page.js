@@ -3,6 +3,14 @@
 Module.bukvolaz = {
     elements: [],
     returnTo: null, // the control that had the focus before the menu took it
+    // While the page still brings in what a press may read (its lists), the presses wait
+    // for it, in their order; once it is in they go straight to the program.
+    held: null,
+    holdPresses(until) {
+        this.held = until.then(() => {
+            this.held = null;
+        });
+    },
 
     listen(form) {
         form.addEventListener('focusin', event => {
@@ -17,7 +25,9 @@ Module.bukvolaz = {
             const target = event.target.closest('[data-bukvolaz]');
             if (!target || target.disabled) return;
             if (target.classList.contains('command')) this.closeMenu(true);
-            Module._bukvolaz_click(Number(target.dataset.bukvolaz));
+            const element = Number(target.dataset.bukvolaz);
+            if (this.held) this.held.then(() => Module._bukvolaz_click(element));
+            else Module._bukvolaz_click(element);
         });
         form.addEventListener('keydown', event => this.key(form, event));
         document.addEventListener('pointerdown', event => {
