@@ -76,7 +76,8 @@ private:
     HANDLE handle_;
 };
 #elif defined(__EMSCRIPTEN__)
-// In a browser the lists are the page's own files, Module.FS, kept by name in memory.
+// In a browser the lists are the page's own files, Module.FS, kept in memory under the
+// names the program opens them by.
 // clang-format off
 EM_JS(double, bk_file_size, (const char* name), {
     const bytes = Module.FS && Module.FS.readFile(UTF8ToString(name));
@@ -96,7 +97,7 @@ class ListFile
 {
 public:
     explicit ListFile(const std::filesystem::path& path)
-        : name_(path.lexically_normal().string()), size_(bk_file_size(name_.c_str()))
+        : name_(path.string()), size_(bk_file_size(name_.c_str()))
     {
     }
 
