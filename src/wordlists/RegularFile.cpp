@@ -76,17 +76,25 @@ private:
     HANDLE handle_;
 };
 #elif defined(__EMSCRIPTEN__)
-// In a browser the lists are the page's own files, Module.FS, kept in memory under the
-// names the program opens them by.
+// In a browser a file is one of Module.FS, the page's own files in memory, under the
+// name the program opens it by: Module.FS.readFile(name) gives its bytes, and throws
+// where there is no such file. (Under node, emscripten's own file system answers.)
 // clang-format off
 EM_JS(double, bk_file_size, (const char* name), {
-    const bytes = Module.FS && Module.FS.readFile(UTF8ToString(name));
-    return bytes ? bytes.length : -1;
+    try {
+        return Module.FS.readFile(UTF8ToString(name)).length;
+    } catch (error) {
+        return -1;
+    }
 });
 // Copies up to `room` bytes from `offset` on; -1 when the file is gone.
 EM_JS(int, bk_file_read, (const char* name, double offset, char* into, int room), {
-    const bytes = Module.FS.readFile(UTF8ToString(name));
-    if (!bytes) return -1;
+    let bytes;
+    try {
+        bytes = Module.FS.readFile(UTF8ToString(name));
+    } catch (error) {
+        return -1;
+    }
     const part = bytes.subarray(offset, offset + room);
     HEAPU8.set(part, into);
     return part.length;

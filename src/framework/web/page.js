@@ -1,15 +1,18 @@
 // The web backend's side in the page: the events of each form, its menu, the standard
 // error box and the live region. Loaded before the program's own code.
 
-// The page's files, by name: the program reads its lists from here, whole, each time
-// it opens one. writeFile and unlink as a file system's; unlink of a missing file throws.
+// The page's files, by name: the program reads its lists from here each time it opens
+// one. writeFile, readFile and unlink as emscripten's file system has them: a copy of
+// the bytes is kept, and a missing file throws.
 Module.FS = {
     files: new Map(),
     writeFile(name, bytes) {
         this.files.set(name, Uint8Array.from(bytes));
     },
     readFile(name) {
-        return this.files.get(name) || null;
+        const bytes = this.files.get(name);
+        if (!bytes) throw new Error(`${name}: no such file`);
+        return bytes;
     },
     unlink(name) {
         if (!this.files.delete(name)) throw new Error(`${name}: no such file`);
