@@ -1,13 +1,14 @@
 #!/bin/sh
-# Bytes over the wire for the browser edition, gzipped as a web server sends them: the page,
-# the program's script and code, and the lists, each and in all; the one-file page beside.
+# Bytes over the wire for the browser edition, gzipped as a web server sends them: the page
+# with the program's script inside, the program's code, and the lists, each and in all; the
+# one-file page beside.
 # Usage: bench/web/bytes.sh [<build folder>]; the folder is build/test unless given.
 set -eu
 web=${1:-build/test}/web/apps/bukvolaz/web
 total=0
 raw=0
 row() { printf '%-28s %8d bytes, %7d gzipped\n' "$1" "$2" "$3"; }
-for file in index.html bukvolaz.js bukvolaz.wasm 3.txt 4.txt 5.txt 6.txt 7.txt 8.txt 9.txt 10.txt 11.txt 12.txt; do
+for file in index.html bukvolaz.wasm 3.txt 4.txt 5.txt 6.txt 7.txt 8.txt 9.txt 10.txt 11.txt 12.txt; do
     size=$(wc -c <"$web/page/$file")
     packed=$(gzip -9 -n -c "$web/page/$file" | wc -c)
     total=$((total + packed))

@@ -10,6 +10,10 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include <string>
 #else
 #include <cerrno>
 #include <fcntl.h>
@@ -70,6 +74,63 @@ public:
 
 private:
     HANDLE handle_;
+};
+#elif defined(__EMSCRIPTEN__)
+// In a browser a file is one of Module.FS, the page's own files in memory, under the
+// name the program opens it by: Module.FS.readFile(name) gives its bytes, and throws
+// where there is no such file. (Under node, emscripten's own file system answers.)
+// clang-format off
+EM_JS(double, bk_file_size, (const char* name), {
+    try {
+        return Module.FS.readFile(UTF8ToString(name)).length;
+    } catch (error) {
+        return -1;
+    }
+});
+// Copies up to `room` bytes from `offset` on; -1 when the file is gone.
+EM_JS(int, bk_file_read, (const char* name, double offset, char* into, int room), {
+    let bytes;
+    try {
+        bytes = Module.FS.readFile(UTF8ToString(name));
+    } catch (error) {
+        return -1;
+    }
+    const part = bytes.subarray(offset, offset + room);
+    HEAPU8.set(part, into);
+    return part.length;
+});
+// clang-format on
+
+class ListFile
+{
+public:
+    explicit ListFile(const std::filesystem::path& path)
+        : name_(path.string()), size_(bk_file_size(name_.c_str()))
+    {
+    }
+
+    std::optional<std::uint64_t> RegularFileSize() const
+    {
+        if (size_ < 0)
+            return std::nullopt;
+        return static_cast<std::uint64_t>(size_);
+    }
+
+    // The number of bytes read, 0 at the end, nothing on an error.
+    std::optional<std::size_t> Read(char* into, std::size_t room)
+    {
+        const int got = bk_file_read(name_.c_str(), static_cast<double>(read_), into,
+                                     static_cast<int>(std::min<std::size_t>(room, 1u << 30)));
+        if (got < 0)
+            return std::nullopt;
+        read_ += static_cast<std::size_t>(got);
+        return static_cast<std::size_t>(got);
+    }
+
+private:
+    std::string name_;
+    double size_;
+    std::size_t read_ = 0;
 };
 #else
 // Without O_NONBLOCK, opening a FIFO waits for a writer, possibly for ever. The type

@@ -1,6 +1,9 @@
-// Writes the one-file page.
+// Writes the pages from index.html, with the program's script inside them, so that
+// the page needs no request for it.
+//   make-page.mjs folder <index.html> <bukvolaz.js> <out.html>
+//     the static site's page: its code (bukvolaz.wasm) and its lists are files beside it;
 //   make-page.mjs template <index.html> <bukvolaz.js built as one file> <out.html>
-//     the page with the program inside: the template the list tool fills;
+//     the page with the program and its code inside: the template the list tool fills;
 //   make-page.mjs fill <template.html> <lists folder> <out.html>
 //     the template with the lists "3.txt" to "12.txt" of the folder inside.
 // The lists sit in the page's one JSON block, each file's bytes in base64 under its name.
@@ -21,12 +24,18 @@ function replaceOnce(text, marker, by) {
     return text.slice(0, at) + by + text.slice(at + marker.length);
 }
 
-let made;
-if (mode === 'template') {
-    const code = fs.readFileSync(material, 'utf8');
-    if (code.includes('</script'))
+function withScriptInside(text) {
+    const script = fs.readFileSync(material, 'utf8');
+    if (script.includes('</script'))
         throw new Error(`${material} holds "</script", which would end its script early`);
-    made = replaceOnce(replaceOnce(page, preload, ''), program, `<script>\n${code}\n</script>`);
+    return replaceOnce(text, program, `<script>\n${script}\n</script>`);
+}
+
+let made;
+if (mode === 'folder') {
+    made = withScriptInside(page);
+} else if (mode === 'template') {
+    made = withScriptInside(replaceOnce(page, preload, ''));
 } else if (mode === 'fill') {
     const inside = {};
     for (let row = 3; row <= 12; ++row) {

@@ -2,170 +2,127 @@
 
 #include <emscripten.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 // The page keeps the elements in one table, Module.bukvolaz.elements; C++ knows each
-// by its place there. Events reach C++ through the two exported functions at the end
-// of this file, from one listener per form.
+// by its place there. Events reach C++ through the two exported functions in
+// TApplication.cpp, from one listener per form.
+//
+// What only changes the page is not sent at once: it is written into one batch, and the
+// page carries the whole batch out in one call, at the next call that asks the page
+// something or must be seen in order, and at the latest as the event that made it ends.
+// An element made in the batch gets its whole inline style in one go, as it would from
+// the page's own markup.
 
 // clang-format off
-EM_JS(int, bk_create, (int kind, int parent, const char* name, const char* text), {
+EM_JS(void, bk_apply, (const int* words, int count, const char* texts), {
     const page = Module.bukvolaz;
-    const make = (tag, className) => {
-        const element = document.createElement(tag);
-        if (className) element.className = className;
-        return element;
+    const text = at => UTF8ToString(texts + at);
+    const fresh = new Map(); // element → its inline style, property by property
+    const style = (index, property, value) => {
+        const declared = fresh.get(index);
+        if (declared) declared[property] = value;
+        else page.elements[index].style.setProperty(property, value);
     };
-    let element;
-    let inner = null;
-    const caption = UTF8ToString(text);
-    switch (kind) {
-    case 0: {
-        element = make('div', 'form');
-        const menuBar = make('div', 'menubar');
-        menuBar.setAttribute('role', 'menubar');
-        const stage = make('div', 'stage');
-        const client = make('div', 'client');
-        stage.append(client);
-        element.append(menuBar, stage);
-        element.setAttribute('aria-label', caption);
-        element.bukvolazMenuBar = menuBar;
-        inner = client;
-        page.listen(element);
-        break;
+    let at = words >> 2;
+    const end = at + count;
+    const next = () => HEAP32[at++];
+    while (at < end) {
+        const op = next();
+        if (op == 0) {
+            const kind = next();
+            const parent = next();
+            const name = text(next());
+            const index = page.create(kind, parent, name, text(next()));
+            fresh.set(index, {});
+            continue;
+        }
+        const index = next();
+        const target = page.elements[index];
+        switch (op) {
+        case 1:
+            target.remove();
+            page.elements[index] = null;
+            fresh.delete(index);
+            break;
+        case 2: {
+            const left = next(), top = next(), width = next(), height = next();
+            style(index, 'left', left + 'px');
+            style(index, 'top', top + 'px');
+            style(index, 'width', width < 0 ? "" : width + 'px');
+            style(index, 'height', height + 'px');
+            break;
+        }
+        case 3:
+            if (target.tagName != 'INPUT') {
+                target.textContent = text(next());
+                break;
+            }
+            target.value = text(next());
+            page.describeEmpty(target);
+            break;
+        case 4:
+            if (target.tagName == 'BUTTON') target.disabled = !next();
+            else target.classList.toggle('disabled', !next());
+            break;
+        case 5:
+            target.hidden = !next();
+            break;
+        case 6:
+            style(index, 'font-family', text(next()));
+            style(index, 'font-size', next() + 'px');
+            style(index, 'font-weight', next() ? 'bold' : 'normal');
+            style(index, 'font-stretch', next() + '%');
+            break;
+        case 7: {
+            const red = next(), green = next(), blue = next();
+            style(index, 'color', 'rgb(' + red + ',' + green + ',' + blue + ')');
+            break;
+        }
+        case 8:
+            style(index, 'text-align', text(next()));
+            break;
+        case 9:
+            target.setAttribute('aria-label', text(next()));
+            break;
+        case 10:
+            target.dataset.whenEmpty = text(next());
+            page.describeEmpty(target);
+            break;
+        case 11: {
+            // The elements in this order at the front of their parent: the order Tab takes.
+            const parent = target.parentNode;
+            const ordered = document.createDocumentFragment();
+            ordered.append(target);
+            for (let rest = next(); rest > 0; --rest) ordered.append(page.elements[next()]);
+            parent.prepend(ordered);
+            break;
+        }
+        case 12:
+            target.classList.add('key');
+            break;
+        }
     }
-    case 1:
-        element = make('input', 'edit');
-        element.readOnly = true;
-        element.setAttribute('inputmode', 'none');
-        element.autocomplete = 'off';
-        element.spellcheck = false;
-        break;
-    case 2:
-        element = make('button', 'button');
-        element.type = 'button';
-        element.textContent = caption;
-        break;
-    case 3:
-        element = make('span', 'label');
-        element.textContent = caption;
-        break;
-    case 4:
-        element = make('textarea', 'memo');
-        element.hidden = true;
-        element.value = caption;
-        break;
-    case 5: {
-        element = make('div', 'dropdown');
-        const opener = make('button', 'opener');
-        opener.type = 'button';
-        opener.tabIndex = -1;
-        opener.textContent = caption;
-        opener.setAttribute('aria-haspopup', 'menu');
-        opener.setAttribute('aria-expanded', 'false');
-        const list = make('div', 'commands');
-        list.setAttribute('role', 'menu');
-        list.setAttribute('aria-label', caption);
-        list.hidden = true;
-        element.append(opener, list);
-        inner = list;
-        break;
-    }
-    default:
-        element = make('button', 'command');
-        element.type = 'button';
-        element.tabIndex = -1;
-        element.setAttribute('role', 'menuitem');
-        element.textContent = caption;
-    }
-    element.id = UTF8ToString(name);
-    element.bukvolazInner = inner || element;
-    const index = page.elements.length;
-    element.dataset.bukvolaz = index;
-    page.elements.push(element);
-    if (parent >= 0) {
-        const into = page.elements[parent];
-        (kind == 5 ? into.bukvolazMenuBar : into.bukvolazInner).append(element);
-    }
-    return index;
+    fresh.forEach((declared, index) => {
+        const css = Object.keys(declared).filter(property => declared[property] !== "")
+                        .map(property => property + ':' + declared[property]).join(';');
+        if (css) page.elements[index].setAttribute('style', css);
+    });
 });
 
-EM_JS(void, bk_remove, (int element), {
-    Module.bukvolaz.elements[element].remove();
-    Module.bukvolaz.elements[element] = null;
+// The batch is carried out once the code that is running now has returned to the page.
+EM_JS(void, bk_apply_soon, (), {
+    queueMicrotask(() => Module._bukvolaz_apply());
 });
 
-EM_JS(void, bk_place, (int element, int left, int top, int width, int height), {
-    const style = Module.bukvolaz.elements[element].style;
-    style.left = left + 'px';
-    style.top = top + 'px';
-    style.width = width < 0 ? "" : width + 'px';
-    style.height = height + 'px';
-});
-
-EM_JS(void, bk_set_text, (int element, const char* text), {
-    const target = Module.bukvolaz.elements[element];
-    if (target.tagName != 'INPUT') {
-        target.textContent = UTF8ToString(text);
-        return;
-    }
-    target.value = UTF8ToString(text);
-    Module.bukvolaz.describeEmpty(target);
-});
-
-EM_JS(void, bk_set_enabled, (int element, bool enabled), {
-    const target = Module.bukvolaz.elements[element];
-    if (target.tagName == 'BUTTON')
-        target.disabled = !enabled;
-    else
-        target.classList.toggle('disabled', !enabled);
-});
-
-EM_JS(void, bk_set_visible, (int element, bool visible), {
-    Module.bukvolaz.elements[element].hidden = !visible;
-});
-
-EM_JS(void, bk_set_font, (int element, const char* families, int height, bool bold, int stretch), {
-    const style = Module.bukvolaz.elements[element].style;
-    style.fontFamily = UTF8ToString(families);
-    style.fontSize = height + 'px';
-    style.fontWeight = bold ? 'bold' : 'normal';
-    style.fontStretch = stretch + '%';
-});
-
-EM_JS(void, bk_set_color, (int element, int red, int green, int blue), {
-    Module.bukvolaz.elements[element].style.color = 'rgb(' + red + ',' + green + ',' + blue + ')';
-});
-
-EM_JS(void, bk_set_alignment, (int element, const char* alignment), {
-    Module.bukvolaz.elements[element].style.textAlign = UTF8ToString(alignment);
-});
-
-EM_JS(void, bk_set_name, (int element, const char* name), {
-    Module.bukvolaz.elements[element].setAttribute('aria-label', UTF8ToString(name));
-});
-
-EM_JS(void, bk_set_when_empty, (int element, const char* text), {
-    const box = Module.bukvolaz.elements[element];
-    box.dataset.whenEmpty = UTF8ToString(text);
-    Module.bukvolaz.describeEmpty(box);
-});
-
-// Every control is on screen, so none needs scrolling to; and the page is not laid out for it.
 EM_JS(void, bk_focus, (int element), {
     Module.bukvolaz.elements[element].focus({preventScroll: true});
 });
 
 EM_JS(bool, bk_focused, (int element), {
     return document.activeElement === Module.bukvolaz.elements[element];
-});
-
-EM_JS(void, bk_order, (const int* elements, int count), {
-    const page = Module.bukvolaz;
-    if (count == 0) return;
-    const parent = page.elements[HEAP32[elements >> 2]].parentNode;
-    const ordered = document.createDocumentFragment();
-    for (let i = 0; i < count; ++i)
-        ordered.append(page.elements[HEAP32[(elements >> 2) + i]]);
-    parent.prepend(ordered);
 });
 
 EM_JS(void, bk_scale_form, (int form, double scale, int width, int height, int keyFont), {
@@ -179,10 +136,6 @@ EM_JS(void, bk_scale_form, (int form, double scale, int width, int height, int k
     stage.height = Math.floor(height * scale) + 'px';
     element.classList.toggle('narrow', keyFont > 0);
     element.style.setProperty('--key-font', keyFont + 'px');
-});
-
-EM_JS(void, bk_mark_key, (int element), {
-    Module.bukvolaz.elements[element].classList.add('key');
 });
 
 EM_JS(void, bk_show_form, (int form), {
@@ -224,106 +177,189 @@ EM_JS(void, bk_decode_upper_half, (char* out, int size), {
 });
 // clang-format on
 
+namespace
+{
+enum class Op {
+    Create = 0,
+    Remove,
+    Place,
+    SetText,
+    SetEnabled,
+    SetVisible,
+    SetFont,
+    SetColor,
+    SetAlignment,
+    SetName,
+    SetWhenEmpty,
+    Order,
+    MarkKey
+};
+
+// What the page is still to do: operations with their numbers, and the texts they name
+// by their place in `texts`, each ended by a NUL.
+struct Batch {
+    std::vector<int> words;
+    std::string texts;
+    int elements = 0; // the page's table grows by one at every Create, in order
+};
+
+Batch& Pending()
+{
+    static Batch batch;
+    return batch;
+}
+
+void Put(Op op, int element, std::initializer_list<int> arguments = {})
+{
+    Batch& batch = Pending();
+    if (batch.words.empty())
+        bk_apply_soon();
+    batch.words.push_back(static_cast<int>(op));
+    batch.words.push_back(element);
+    batch.words.insert(batch.words.end(), arguments);
+}
+
+int Text(const char* utf8)
+{
+    std::string& texts = Pending().texts;
+    const int at = static_cast<int>(texts.size());
+    texts += utf8;
+    texts += '\0';
+    return at;
+}
+
+// Carries out the batch: before anything that asks the page or must come after it.
+void Apply()
+{
+    Batch& batch = Pending();
+    if (batch.words.empty())
+        return;
+    bk_apply(batch.words.data(), static_cast<int>(batch.words.size()), batch.texts.data());
+    batch.words.clear();
+    batch.texts.clear();
+}
+} // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void bukvolaz_apply()
+{
+    Apply();
+}
+
 namespace Dom
 {
 int Create(Kind kind, int parent, const char* name, const char* text)
 {
-    return bk_create(static_cast<int>(kind), parent, name, text);
+    Put(Op::Create, static_cast<int>(kind), {parent, Text(name), Text(text)});
+    return Pending().elements++;
 }
 void Remove(int element)
 {
-    bk_remove(element);
+    Put(Op::Remove, element);
 }
 void Place(int element, int left, int top, int width, int height)
 {
-    bk_place(element, left, top, width, height);
+    Put(Op::Place, element, {left, top, width, height});
 }
 void PlaceAutoWidth(int element, int left, int top, int height)
 {
-    bk_place(element, left, top, -1, height);
+    Place(element, left, top, -1, height);
 }
 void SetText(int element, const char* utf8)
 {
-    bk_set_text(element, utf8);
+    Put(Op::SetText, element, {Text(utf8)});
 }
 void SetEnabled(int element, bool enabled)
 {
-    bk_set_enabled(element, enabled);
+    Put(Op::SetEnabled, element, {enabled});
 }
 void SetVisible(int element, bool visible)
 {
-    bk_set_visible(element, visible);
+    Put(Op::SetVisible, element, {visible});
 }
 void SetFont(int element, const char* families, int height, bool bold, int stretch)
 {
-    bk_set_font(element, families, height, bold, stretch);
+    Put(Op::SetFont, element, {Text(families), height, bold, stretch});
 }
 void SetColor(int element, int red, int green, int blue)
 {
-    bk_set_color(element, red, green, blue);
+    Put(Op::SetColor, element, {red, green, blue});
 }
 void SetAlignment(int element, const char* alignment)
 {
-    bk_set_alignment(element, alignment);
+    Put(Op::SetAlignment, element, {Text(alignment)});
 }
 void SetAccessibleName(int element, const char* utf8)
 {
-    bk_set_name(element, utf8);
+    Put(Op::SetName, element, {Text(utf8)});
 }
 void SetWhenEmpty(int element, const char* utf8)
 {
-    bk_set_when_empty(element, utf8);
+    Put(Op::SetWhenEmpty, element, {Text(utf8)});
 }
 void Focus(int element)
 {
+    Apply();
     bk_focus(element);
 }
 bool Focused(int element)
 {
+    Apply();
     return bk_focused(element);
 }
 void Order(const int* elements, int count)
 {
-    bk_order(elements, count);
+    if (count == 0)
+        return;
+    Put(Op::Order, elements[0], {count - 1});
+    Pending().words.insert(Pending().words.end(), elements + 1, elements + count);
 }
 void ScaleForm(int form, double scale, int width, int height, int keyFont)
 {
+    Apply();
     bk_scale_form(form, scale, width, height, keyFont);
 }
 void MarkKey(int element)
 {
-    bk_mark_key(element);
+    Put(Op::MarkKey, element);
 }
 void ShowForm(int form)
 {
+    Apply();
     bk_show_form(form);
 }
 void MarkReady()
 {
+    Apply();
     bk_mark_ready();
 }
 void CloseForm(int form)
 {
+    Apply();
     bk_close_form(form);
 }
 int ViewportWidth()
 {
+    Apply();
     return bk_viewport_width();
 }
 int ViewportHeight()
 {
+    Apply();
     return bk_viewport_height();
 }
 int MenuBarHeight(int form)
 {
+    Apply();
     return bk_menu_bar_height(form);
 }
 void ShowErrorBox(const char* caption, const char* message)
 {
+    Apply();
     bk_show_error_box(caption, message);
 }
 void SayNote(const char* utf8)
 {
+    Apply();
     bk_say_note(utf8);
 }
 void DecodeUpperHalf(char* out, int size)

@@ -1,9 +1,11 @@
 #pragma once
 
 // The page's elements as the web backend sees them: each control, menu item and form
-// is one element, known by its number in the page's table of elements. Every call
-// sets all it is given in one crossing into the page, and the form is built while it
-// is off the document, so that nothing is laid out until the whole form is shown.
+// is one element, known by its number in the page's table of elements. The calls that
+// only change the page are gathered and carried out together, in one crossing into the
+// page, before any call that asks the page something and as the running event ends; the
+// form is built while it is off the document, so that nothing is laid out until the
+// whole form is shown.
 namespace Dom
 {
 enum class Kind { Form = 0, Edit = 1, Button = 2, Label = 3, Memo = 4, DropDown = 5, Command = 6 };

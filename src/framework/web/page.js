@@ -1,8 +1,116 @@
 // The web backend's side in the page: the events of each form, its menu, the standard
 // error box and the live region. Loaded before the program's own code.
+
+// The page's files, by name: the program reads its lists from here each time it opens
+// one. writeFile, readFile and unlink as emscripten's file system has them: a copy of
+// the bytes is kept, and a missing file throws.
+Module.FS = {
+    files: new Map(),
+    writeFile(name, bytes) {
+        this.files.set(name, Uint8Array.from(bytes));
+    },
+    readFile(name) {
+        const bytes = this.files.get(name);
+        if (!bytes) throw new Error(`${name}: no such file`);
+        return bytes;
+    },
+    unlink(name) {
+        if (!this.files.delete(name)) throw new Error(`${name}: no such file`);
+    },
+};
+
 Module.bukvolaz = {
     elements: [],
     returnTo: null, // the control that had the focus before the menu took it
+    // While the page still brings in what a press may read (its lists), the presses wait
+    // for it, in their order; once it is in they go straight to the program.
+    held: null,
+    holdPresses(until) {
+        this.held = until.then(() => {
+            this.held = null;
+        });
+    },
+
+    // A new element of the kind (Dom::Kind), with its id and caption, at the end of its
+    // parent: a form's client area, its menu bar, or a drop-down's list. Returns its number.
+    create(kind, parent, name, caption) {
+        const make = (tag, className) => {
+            const element = document.createElement(tag);
+            if (className) element.className = className;
+            return element;
+        };
+        let element;
+        let inner = null;
+        switch (kind) {
+        case 0: {
+            element = make('div', 'form');
+            const menuBar = make('div', 'menubar');
+            menuBar.setAttribute('role', 'menubar');
+            const stage = make('div', 'stage');
+            const client = make('div', 'client');
+            stage.append(client);
+            element.append(menuBar, stage);
+            element.setAttribute('aria-label', caption);
+            element.bukvolazMenuBar = menuBar;
+            inner = client;
+            this.listen(element);
+            break;
+        }
+        case 1:
+            element = make('input', 'edit');
+            element.readOnly = true;
+            element.setAttribute('inputmode', 'none');
+            element.autocomplete = 'off';
+            element.spellcheck = false;
+            break;
+        case 2:
+            element = make('button', 'button');
+            element.type = 'button';
+            element.textContent = caption;
+            break;
+        case 3:
+            element = make('span', 'label');
+            element.textContent = caption;
+            break;
+        case 4:
+            element = make('textarea', 'memo');
+            element.hidden = true;
+            element.value = caption;
+            break;
+        case 5: {
+            element = make('div', 'dropdown');
+            const opener = make('button', 'opener');
+            opener.type = 'button';
+            opener.tabIndex = -1;
+            opener.textContent = caption;
+            opener.setAttribute('aria-haspopup', 'menu');
+            opener.setAttribute('aria-expanded', 'false');
+            const list = make('div', 'commands');
+            list.setAttribute('role', 'menu');
+            list.setAttribute('aria-label', caption);
+            list.hidden = true;
+            element.append(opener, list);
+            inner = list;
+            break;
+        }
+        default:
+            element = make('button', 'command');
+            element.type = 'button';
+            element.tabIndex = -1;
+            element.setAttribute('role', 'menuitem');
+            element.textContent = caption;
+        }
+        element.id = name;
+        element.bukvolazInner = inner || element;
+        const index = this.elements.length;
+        element.dataset.bukvolaz = index;
+        this.elements.push(element);
+        if (parent >= 0) {
+            const into = this.elements[parent];
+            (kind == 5 ? into.bukvolazMenuBar : into.bukvolazInner).append(element);
+        }
+        return index;
+    },
 
     listen(form) {
         form.addEventListener('focusin', event => {
@@ -17,7 +125,9 @@ Module.bukvolaz = {
             const target = event.target.closest('[data-bukvolaz]');
             if (!target || target.disabled) return;
             if (target.classList.contains('command')) this.closeMenu(true);
-            Module._bukvolaz_click(Number(target.dataset.bukvolaz));
+            const element = Number(target.dataset.bukvolaz);
+            if (this.held) this.held.then(() => Module._bukvolaz_click(element));
+            else Module._bukvolaz_click(element);
         });
         form.addEventListener('keydown', event => this.key(form, event));
         document.addEventListener('pointerdown', event => {
