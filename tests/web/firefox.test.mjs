@@ -3,19 +3,11 @@
 // BUKVOLAZ_ONE_FILE: the page in one file.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import {launchFirefox} from './harness.mjs';
 
 let browser;
 before(async () => {
-    browser = await puppeteer.launch({
-        browser: 'firefox',
-        executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
-        headless: true,
-        userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'bukvolaz-firefox-')),
-    });
+    browser = await launchFirefox();
 });
 after(() => browser.close());
 

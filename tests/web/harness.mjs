@@ -3,6 +3,7 @@
 // a screen reader meet it.
 import http from 'node:http';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
@@ -29,6 +30,24 @@ export async function serve(folder, lists) {
     return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
 }
 
+// Lists that play the same way every time: each holds one word twice, and the first of
+// two words is the only one a list of two can give. Row n's word alternates А and Б.
+export const A = 0xc0;
+export const B = 0xc1;
+export function rowWord(length) {
+    return Array.from({length}, (_, i) => (i % 2 ? B : A));
+}
+export function writeRiggedLists(leaveOut = []) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'bukvolaz-lists-'));
+    for (let row = 3; row <= 12; ++row) {
+        if (leaveOut.includes(row)) continue;
+        const word = rowWord(row);
+        const bytes = [...word, 0x0d, 0x0a, ...word, 0x0d, 0x0a, 0x2e, 0x0d, 0x0a];
+        fs.writeFileSync(path.join(folder, `${row}.txt`), Buffer.from(bytes));
+    }
+    return folder;
+}
+
 // With `accessibility`, Chromium keeps its accessibility tree as it does for a screen
 // reader; without, the page runs as most players' browsers run it.
 export async function launch({accessibility = true} = {}) {
@@ -38,6 +57,39 @@ export async function launch({accessibility = true} = {}) {
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     return puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args,
                              userDataDir: fs.mkdtempSync(path.join(process.env.TMPDIR || '/tmp', 'bukvolaz-chromium-'))});
+}
+
+// Debian's Firefox ESR, headless, driven over WebDriver BiDi.
+export async function launchFirefox() {
+    return puppeteer.launch({browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+                             headless: true,
+                             userDataDir: fs.mkdtempSync(path.join(process.env.TMPDIR || '/tmp', 'bukvolaz-firefox-'))});
+}
+
+// The browser the test is asked for: BUKVOLAZ_BROWSER=firefox, else Chromium.
+export function launchAsked() {
+    return process.env.BUKVOLAZ_BROWSER === 'firefox' ? launchFirefox() : launch();
+}
+
+// Every note the live region carries, in order, as a screen reader hears them.
+export async function listen(page) {
+    await page.evaluate(() => {
+        window.heard = [];
+        const region = document.getElementById('bukvolaz-notes');
+        new MutationObserver(() => region.textContent && window.heard.push(region.textContent))
+            .observe(region, {childList: true, characterData: true, subtree: true});
+    });
+}
+export async function heardCount(page) {
+    return page.evaluate(() => window.heard.length);
+}
+// Runs `act` and waits for the note it makes: a note comes only after the moment's
+// tick, so the board is then as the tick left it.
+export async function noteAfter(page, act) {
+    const before = await heardCount(page);
+    await act();
+    await page.waitForFunction(count => window.heard.length > count, {}, before);
+    return page.evaluate(count => window.heard.slice(count).join(' | '), before);
 }
 
 // A page opened at the url, once the game's window is shown.

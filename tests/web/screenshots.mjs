@@ -1,4 +1,4 @@
-// Takes the README's pictures of the browser edition: a phone in portrait, a tablet and a
+// Takes the README's pictures of the browser edition: a phone upright and on its side, a tablet and a
 // desktop, each with a game under way on the bundled lists.
 // Usage: node screenshots.mjs <page folder> <docs folder>
 import path from 'node:path';
@@ -9,6 +9,7 @@ const server = await serve(pageFolder);
 const browser = await launch();
 const screens = [
     ['web-phone-360x640.png', {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true}],
+    ['web-phone-640x360.png', {width: 640, height: 360, deviceScaleFactor: 2, isMobile: true, hasTouch: true}],
     ['web-tablet-768x1024.png', {width: 768, height: 1024}],
     ['web-desktop-1366x768.png', {width: 1366, height: 768}],
 ];

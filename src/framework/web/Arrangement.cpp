@@ -8,12 +8,16 @@ namespace
 // The room around the controls, as the design leaves at their left and top.
 constexpr int Margin = 24;
 
-// The narrow keyboard, in CSS pixels: a key's height, the room between keys and rows,
-// and the caption's height, as a phone's keyboard has them.
-constexpr int NarrowKeyHeight = 44;
+// The narrow keyboard, in CSS pixels: the room between keys and between rows, the
+// tallest a key grows to where the screen has room to spare, and the captions' heights,
+// a letter's and a word's (on a key of two, "Вверх"), as a phone's keyboard has them.
 constexpr int NarrowGap = 2;
-constexpr int NarrowRowGap = 6;
-constexpr int NarrowCaption = 20;
+constexpr int NarrowRowGap = 4;
+constexpr int NarrowTallestKey = 52;
+constexpr int NarrowLetter = 20;
+constexpr int NarrowWord = 16;
+// CSS pixels round the controls above the narrow keyboard: the screen's edge frames them.
+constexpr int NarrowMargin = 4;
 
 double ProportionalScale(TSize extent, TSize viewport)
 {
@@ -21,23 +25,119 @@ double ProportionalScale(TSize extent, TSize viewport)
                      double(viewport.Height) / (extent.Height + Margin)});
 }
 
+bool Meet(TRect a, TRect b)
+{
+    return a.Top < b.Bottom() && b.Top < a.Bottom();
+}
+
+// The controls above a narrow keyboard, in design pixels, and the scale they are drawn at.
+struct Upper {
+    double scale = 1;
+    std::vector<TRect> bounds; // indexed as the design's controls
+    std::vector<int> fonts;
+    TRect extent; // what they cover together
+};
+
+// The `upper` controls, placed at `placed`, in a room of `room` CSS pixels: as large as
+// the controls whose text is readable at that size allow. A text that would come out
+// under MinText is drawn at MinText, and its control grows round its middle to hold it;
+// such controls on one line keep their order and the design's gaps from the line's left,
+// moved left as a whole where they would leave the room.
+Upper Fit(const std::vector<Arrangement::Control>& controls, const std::vector<bool>& upper,
+          const std::vector<TRect>& placed, TSize room)
+{
+    const std::size_t count = controls.size();
+    // A growing control no longer bounds the scale, which can leave another text too
+    // small in turn: the set only grows, so this ends.
+    std::vector<bool> grows(count);
+    double scale = 1;
+    TRect fixed;
+    for (bool changed = true; changed;) {
+        fixed = TRect();
+        for (std::size_t i = 0; i < count; ++i)
+            if (upper[i] && !grows[i])
+                fixed = fixed.United(placed[i]);
+        if (fixed.IsEmpty())
+            for (std::size_t i = 0; i < count; ++i)
+                if (upper[i])
+                    fixed = fixed.United(placed[i]);
+        scale = std::min({1.0, double(room.Width - 2 * NarrowMargin) / fixed.Width,
+                          double(room.Height - 2 * NarrowMargin) / fixed.Height});
+        changed = false;
+        for (std::size_t i = 0; i < count; ++i)
+            if (upper[i] && !grows[i] && controls[i].font > 0 &&
+                controls[i].font * scale < Arrangement::MinText)
+                changed = grows[i] = true;
+    }
+
+    Upper fitted;
+    fitted.scale = scale;
+    fitted.bounds = placed;
+    for (const Arrangement::Control& control : controls)
+        fitted.fonts.push_back(control.font);
+    const int least = static_cast<int>(std::ceil(Arrangement::MinText / scale));
+    std::vector<int> growing;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!grows[i])
+            continue;
+        const Arrangement::Control& control = controls[i];
+        const int font = std::max(control.font, least);
+        TRect& bounds = fitted.bounds[i];
+        bounds.Top -= (font - control.font) / 2;
+        bounds.Height += font - control.font;
+        if (control.widensWithText)
+            bounds.Width = static_cast<int>(std::ceil(double(bounds.Width) * font / control.font));
+        fitted.fonts[i] = font;
+        growing.push_back(static_cast<int>(i));
+    }
+    std::sort(growing.begin(), growing.end(),
+              [&](int a, int b) { return placed[a].Left < placed[b].Left; });
+    const int roomRight = fixed.Left + static_cast<int>((room.Width - 2 * NarrowMargin) / scale);
+    std::vector<bool> lined(count);
+    for (int first : growing) {
+        if (lined[first])
+            continue;
+        std::vector<int> line;
+        for (int i : growing)
+            if (!lined[i] && Meet(placed[first], placed[i])) {
+                line.push_back(i);
+                lined[i] = true;
+            }
+        for (std::size_t k = 1; k < line.size(); ++k)
+            fitted.bounds[line[k]].Left = fitted.bounds[line[k - 1]].Right() +
+                                          (placed[line[k]].Left - placed[line[k - 1]].Right());
+        const int over = fitted.bounds[line.back()].Right() - roomRight;
+        if (over > 0)
+            for (int i : line)
+                fitted.bounds[i].Left -= over;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (upper[i])
+            fitted.extent = fitted.extent.United(fitted.bounds[i]);
+    return fitted;
+}
+
 } // namespace
 
 Arrangement::Drawn Arrangement::Arrange(const Design& design, TSize viewport)
 {
+    const std::size_t count = design.controls.size();
     Drawn drawn;
-    drawn.controls = design.controls;
+    for (const Control& control : design.controls) {
+        drawn.controls.push_back(control.bounds);
+        drawn.fonts.push_back(control.font);
+    }
     drawn.scale = ProportionalScale(design.extent, viewport);
     drawn.extent = {design.extent.Width + Margin, design.extent.Height + Margin};
 
-    std::vector<bool> isKey(design.controls.size());
+    std::vector<bool> isKey(count);
     int smallestKey = 0;
     int keysTop = 0;
     int keysBottom = 0;
     for (const std::vector<int>& row : design.keyRows)
         for (int key : row) {
             isKey[key] = true;
-            const TRect bounds = design.controls[key];
+            const TRect bounds = design.controls[key].bounds;
             smallestKey = smallestKey == 0 ? std::min(bounds.Width, bounds.Height)
                                            : std::min({smallestKey, bounds.Width, bounds.Height});
             keysTop = keysTop == 0 ? bounds.Top : std::min(keysTop, bounds.Top);
@@ -46,30 +146,44 @@ Arrangement::Drawn Arrangement::Arrange(const Design& design, TSize viewport)
     if (smallestKey == 0 || smallestKey * drawn.scale >= MinKey.Width)
         return drawn;
 
-    // The controls below the keyboard come up under those above it, at the distance
-    // they had from the keyboard.
+    // The controls below the keyboard come up either under those above it, at the
+    // distance they had from the keyboard, or beside them, level with their bottom:
+    // whichever draws everything larger (on a phone upright, under; on its side, beside).
+    std::vector<bool> upper(count);
     int aboveBottom = 0;
-    for (std::size_t i = 0; i < design.controls.size(); ++i)
-        if (!isKey[i] && design.controls[i].Top < keysTop)
-            aboveBottom = std::max(aboveBottom, design.controls[i].Bottom());
-    TRect upper;
-    for (std::size_t i = 0; i < design.controls.size(); ++i) {
-        if (isKey[i])
-            continue;
-        TRect& bounds = drawn.controls[i];
-        if (bounds.Top >= keysBottom)
-            bounds.Top = aboveBottom + (bounds.Top - keysBottom);
-        upper = upper.United(bounds);
+    TRect below;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TRect bounds = design.controls[i].bounds;
+        upper[i] = !isKey[i] && design.controls[i].shown;
+        if (upper[i] && bounds.Top < keysTop)
+            aboveBottom = std::max(aboveBottom, bounds.Bottom());
+        else if (upper[i] && bounds.Top >= keysBottom)
+            below = below.United(bounds);
     }
+    std::vector<TRect> under = drawn.controls;
+    std::vector<TRect> beside = drawn.controls;
+    const TRect besideLine(0, aboveBottom - below.Height, 1, below.Height);
+    int besideLeft = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (upper[i] && design.controls[i].bounds.Top < keysTop &&
+            Meet(design.controls[i].bounds, besideLine))
+            besideLeft = std::max(besideLeft, design.controls[i].bounds.Right() + Margin);
+    for (std::size_t i = 0; i < count; ++i)
+        if (upper[i] && design.controls[i].bounds.Top >= keysBottom) {
+            under[i].Top = aboveBottom + (under[i].Top - keysBottom);
+            beside[i].Top += besideLine.Top - below.Top;
+            beside[i].Left += besideLeft - below.Left;
+        }
 
     // Each key keeps its share of its row: "Вверх" is two keys wide as designed.
-    const TRect first = design.controls[design.keyRows.front().front()];
-    const int designPitch = design.keyRows.front().size() > 1
-                                ? design.controls[design.keyRows.front()[1]].Left - first.Left
-                                : first.Width;
+    const TRect first = design.controls[design.keyRows.front().front()].bounds;
+    const int designPitch =
+        design.keyRows.front().size() > 1
+            ? design.controls[design.keyRows.front()[1]].bounds.Left - first.Left
+            : first.Width;
     auto units = [&](int key) {
-        return std::max(
-            1, static_cast<int>(std::lround(double(design.controls[key].Width) / designPitch)));
+        return std::max(1, static_cast<int>(std::lround(double(design.controls[key].bounds.Width) /
+                                                        designPitch)));
     };
     int widestRow = 1;
     for (const std::vector<int>& row : design.keyRows) {
@@ -80,11 +194,20 @@ Arrangement::Drawn Arrangement::Arrange(const Design& design, TSize viewport)
     }
     const int pitch = viewport.Width / widestRow;
     const int rowCount = static_cast<int>(design.keyRows.size());
-    const int keyboardHeight = rowCount * (NarrowKeyHeight + NarrowRowGap);
 
-    const TSize upperExtent{upper.Right() + Margin, upper.Bottom() + Margin};
-    const double scale = std::min({1.0, double(viewport.Width) / upperExtent.Width,
-                                   double(viewport.Height - keyboardHeight) / upperExtent.Height});
+    // The controls above are fitted over the least keyboard; the keys take what room
+    // they leave, up to a comfortable height.
+    const TSize room{viewport.Width, viewport.Height - rowCount * (MinKey.Height + NarrowRowGap)};
+    const Upper underFit = Fit(design.controls, upper, under, room);
+    const Upper besideFit = Fit(design.controls, upper, beside, room);
+    const Upper& fitted = besideFit.scale > underFit.scale ? besideFit : underFit;
+    const double scale = fitted.scale;
+    const int upperHeight =
+        static_cast<int>(std::ceil(fitted.extent.Height * scale)) + 2 * NarrowMargin;
+    const int keyHeight = std::clamp((viewport.Height - upperHeight) / rowCount - NarrowRowGap,
+                                     MinKey.Height, NarrowTallestKey);
+    const int keyboardHeight = rowCount * (keyHeight + NarrowRowGap);
+
     // Places round down and sizes up, so that no key is drawn below its size.
     auto place = [scale](double css) { return static_cast<int>(std::floor(css / scale)); };
     auto size = [scale](double css) { return static_cast<int>(std::ceil(css / scale)); };
@@ -94,25 +217,29 @@ Arrangement::Drawn Arrangement::Arrange(const Design& design, TSize viewport)
         for (int key : row)
             rowUnits += units(key);
         int left = (viewport.Width - rowUnits * pitch) / 2;
-        const int top = viewport.Height - keyboardHeight + r * (NarrowKeyHeight + NarrowRowGap);
+        const int top = viewport.Height - keyboardHeight + r * (keyHeight + NarrowRowGap);
         for (int key : row) {
             const int width = units(key) * pitch - NarrowGap;
             drawn.controls[key] = {place(left + NarrowGap / 2.0), place(top), size(width),
-                                   size(NarrowKeyHeight)};
+                                   size(keyHeight)};
+            drawn.fonts[key] = size(units(key) > 1 ? NarrowWord : NarrowLetter);
             left += units(key) * pitch;
         }
     }
     // The controls above stand in the middle of the room the keyboard leaves them.
-    const int acrossSlack = std::max(0, place(viewport.Width) - upperExtent.Width) / 2;
+    const int acrossSlack =
+        std::max(0, place(viewport.Width) - fitted.extent.Width) / 2 - fitted.extent.Left;
     const int downSlack =
-        std::max(0, place(viewport.Height - keyboardHeight) - upperExtent.Height) / 2;
-    for (std::size_t i = 0; i < design.controls.size(); ++i)
-        if (!isKey[i]) {
+        std::max(0, place(viewport.Height - keyboardHeight) - fitted.extent.Height) / 2 -
+        fitted.extent.Top;
+    for (std::size_t i = 0; i < count; ++i)
+        if (upper[i]) {
+            drawn.controls[i] = fitted.bounds[i];
             drawn.controls[i].Left += acrossSlack;
             drawn.controls[i].Top += downSlack;
+            drawn.fonts[i] = fitted.fonts[i];
         }
     drawn.scale = scale;
     drawn.extent = {place(viewport.Width), place(viewport.Height)};
-    drawn.keyFont = size(NarrowCaption);
     return drawn;
 }

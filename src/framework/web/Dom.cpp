@@ -125,7 +125,7 @@ EM_JS(bool, bk_focused, (int element), {
     return document.activeElement === Module.bukvolaz.elements[element];
 });
 
-EM_JS(void, bk_scale_form, (int form, double scale, int width, int height, int keyFont), {
+EM_JS(void, bk_scale_form, (int form, double scale, int width, int height), {
     const element = Module.bukvolaz.elements[form];
     const client = element.bukvolazInner;
     client.style.width = width + 'px';
@@ -134,8 +134,6 @@ EM_JS(void, bk_scale_form, (int form, double scale, int width, int height, int k
     const stage = client.parentNode.style;
     stage.width = Math.floor(width * scale) + 'px';
     stage.height = Math.floor(height * scale) + 'px';
-    element.classList.toggle('narrow', keyFont > 0);
-    element.style.setProperty('--key-font', keyFont + 'px');
 });
 
 EM_JS(void, bk_show_form, (int form), {
@@ -313,10 +311,10 @@ void Order(const int* elements, int count)
     Put(Op::Order, elements[0], {count - 1});
     Pending().words.insert(Pending().words.end(), elements + 1, elements + count);
 }
-void ScaleForm(int form, double scale, int width, int height, int keyFont)
+void ScaleForm(int form, double scale, int width, int height)
 {
     Apply();
-    bk_scale_form(form, scale, width, height, keyFont);
+    bk_scale_form(form, scale, width, height);
 }
 void MarkKey(int element)
 {

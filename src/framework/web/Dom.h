@@ -31,9 +31,8 @@ bool Focused(int element);
 // Puts the elements in this order at the front of their parent: the order Tab takes.
 void Order(const int* elements, int count);
 
-// The form's client area drawn at `scale`, `width` by `height` design pixels; with a
-// key font (design pixels), its keys are drawn as a narrow screen's keyboard.
-void ScaleForm(int form, double scale, int width, int height, int keyFont);
+// The form's client area drawn at `scale`, `width` by `height` design pixels.
+void ScaleForm(int form, double scale, int width, int height);
 // Marks a control as a key of a keyboard row.
 void MarkKey(int element);
 void ShowForm(int form);

@@ -26,15 +26,19 @@ public:
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
 
-    // Places the element at design bounds, or the label at its left and top.
-    void Draw(TRect drawn);
+    // Places the element at design bounds, or the label at its left and top, its text
+    // `fontHeight` design pixels high in its font.
+    void Draw(TRect drawn, int fontHeight);
+    void ShowFont(int height);
     // The control that an element stands for; null for none.
     static Native* Of(int element);
 
     TForm::Native& form;
     const Dom::Kind kind;
     const int element;
-    TRect bounds; // as designed
+    TRect bounds;   // as designed
+    TFont font;     // its own, else the form's
+    int fontOnPage; // the height its text is drawn at now; 0: none yet of its own
     bool enabled = true;
     bool visible = true;
     std::string text; // an edit's Windows-1251 bytes, else the UTF-8 caption
@@ -54,6 +58,7 @@ public:
     void Close();
 
     const int element;
+    const TFont font;
     int menuBar;
     TSize extent;
     double scale = 1;

@@ -16,9 +16,10 @@ TControl::Native::Native(TForm& owner, Dom::Kind controlKind, const std::string&
                          TRect designBounds, const std::string& caption)
     : form(owner.NativeForm()), kind(controlKind),
       element(Dom::Create(controlKind, form.element, name.c_str(), caption.c_str())),
-      bounds(designBounds), text(controlKind == Dom::Kind::Edit ? std::string() : caption)
+      bounds(designBounds), font(form.font), fontOnPage(form.font.Height),
+      text(controlKind == Dom::Kind::Edit ? std::string() : caption)
 {
-    Draw(bounds);
+    Draw(bounds, font.Height);
     form.controls.push_back(this);
     ControlsByElement()[element] = this;
 }
@@ -32,12 +33,22 @@ TControl::Native::~Native()
     Dom::Remove(element);
 }
 
-void TControl::Native::Draw(TRect drawn)
+void TControl::Native::Draw(TRect drawn, int fontHeight)
 {
     if (kind == Dom::Kind::Label)
         Dom::PlaceAutoWidth(element, drawn.Left, drawn.Top, drawn.Height);
     else
         Dom::Place(element, drawn.Left, drawn.Top, drawn.Width, drawn.Height);
+    ShowFont(fontHeight);
+}
+
+// Until a control has a font of its own, it shows the form's, inherited on the page.
+void TControl::Native::ShowFont(int height)
+{
+    if (height == fontOnPage)
+        return;
+    Dom::SetFont(element, CssFamilies(font).c_str(), height, font.Bold, font.Stretch);
+    fontOnPage = height;
 }
 
 TControl::Native* TControl::Native::Of(int element)
@@ -84,9 +95,14 @@ TRect TControl::Bounds() const
     return native_->bounds;
 }
 
+// Shown at once in its own height; a shown form draws it again, as a narrow screen may
+// draw its text larger.
 void TControl::SetFont(const TFont& font)
 {
-    Dom::SetFont(native_->element, CssFamilies(font).c_str(), font.Height, font.Bold, font.Stretch);
+    native_->font = font;
+    native_->fontOnPage = 0;
+    native_->ShowFont(font.Height);
+    native_->form.Arrange();
 }
 
 void TControl::SetTextColor(TColor color)

@@ -14,8 +14,8 @@ std::string CssFamilies(const TFont& font)
     return families + "sans-serif";
 }
 
-TForm::Native::Native(const std::string& name, const std::string& caption, const TFont& font)
-    : element(Dom::Create(Dom::Kind::Form, -1, name.c_str(), caption.c_str()))
+TForm::Native::Native(const std::string& name, const std::string& caption, const TFont& formFont)
+    : element(Dom::Create(Dom::Kind::Form, -1, name.c_str(), caption.c_str())), font(formFont)
 {
     Dom::SetFont(element, CssFamilies(font).c_str(), font.Height, font.Bold, font.Stretch);
 }
@@ -34,7 +34,9 @@ void TForm::Native::Arrange()
     Arrangement::Design design;
     design.extent = extent;
     for (const TControl::Native* control : controls)
-        design.controls.push_back(control->bounds);
+        design.controls.push_back({control->bounds, control->font.Height,
+                                   control->kind != Dom::Kind::Memo,
+                                   control->kind == Dom::Kind::Label});
     for (const KeyRows::Native* keyboard : keyboards)
         for (const std::vector<TControl*>& row : keyboard->rows) {
             std::vector<int> keys;
@@ -47,9 +49,9 @@ void TForm::Native::Arrange()
     const Arrangement::Drawn drawn = Arrangement::Arrange(
         design, {Dom::ViewportWidth(), Dom::ViewportHeight() - Dom::MenuBarHeight(element)});
     scale = drawn.scale;
-    Dom::ScaleForm(element, drawn.scale, drawn.extent.Width, drawn.extent.Height, drawn.keyFont);
+    Dom::ScaleForm(element, drawn.scale, drawn.extent.Width, drawn.extent.Height);
     for (std::size_t i = 0; i < controls.size(); ++i)
-        controls[i]->Draw(drawn.controls[i]);
+        controls[i]->Draw(drawn.controls[i], drawn.fonts[i]);
 }
 
 void TForm::Native::Show()
