@@ -1,6 +1,7 @@
 // What the browser tests share: one headless Debian Chromium, the built page served
 // from 127.0.0.1 by a small static server, and helpers to read the page as a player and
 // a screen reader meet it.
+import {spawn} from 'node:child_process';
 import http from 'node:http';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -99,4 +100,21 @@ export async function open(browser, url, viewport = {width: 1366, height: 768}) 
     await page.goto(url);
     await page.waitForFunction(() => performance.getEntriesByName('bukvolaz-ready').length > 0);
     return page;
+}
+
+// Python's own static server, as a school might run it, serving `folder`; it answers a
+// request for a file no newer than the browser's copy with 304.
+export async function pythonServer(folder) {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder],
+                         {stdio: ['ignore', 'pipe', 'inherit']});
+    const port = await new Promise((resolve, reject) => {
+        let said = '';
+        server.stdout.on('data', chunk => {
+            said += chunk;
+            const found = said.match(/port (\d+)/);
+            if (found) resolve(found[1]);
+        });
+        server.on('exit', code => reject(new Error(`python3 -m http.server ended with ${code}: ${said}`)));
+    });
+    return {url: `http://127.0.0.1:${port}/`, close: () => server.kill()};
 }

@@ -9,7 +9,7 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {A, launch, listen, noteAfter, open, rowWord, serve, writeRiggedLists} from './harness.mjs';
+import {A, launch, listen, noteAfter, open, pythonServer, rowWord, serve, writeRiggedLists} from './harness.mjs';
 
 const pageFolder = process.env.BUKVOLAZ_PAGE;
 const oneFile = process.env.BUKVOLAZ_ONE_FILE;
@@ -132,6 +132,35 @@ describe('a rigged game, by mouse', () => {
         assert.equal(state.start, true);
         assert.deepEqual(state.letters, Array(32).fill(false));
         await page.close();
+    });
+});
+
+describe('a school\'s server', () => {
+    test('a list replaced by an older file plays from the next load', async () => {
+        const site = writeRiggedLists();
+        for (const file of fs.readdirSync(pageFolder))
+            if (!/^\d+\.txt$/.test(file)) fs.copyFileSync(path.join(pageFolder, file), path.join(site, file));
+        const server = await pythonServer(site);
+        try {
+            const page = await open(browser, server.url);
+            await listen(page);
+            await noteAfter(page, () => page.click('#Start'));
+            assert.match(await noteAfter(page, () => page.click('#' + Letter.А)), /^Буква А есть/);
+
+            // A list kept from before, its file's date older than the one it replaces.
+            const list = path.join(site, '12.txt');
+            const word = Array(12).fill(0xc2);
+            fs.writeFileSync(list, Buffer.from([...word, 0x0d, 0x0a, ...word, 0x0d, 0x0a, 0x2e, 0x0d, 0x0a]));
+            fs.utimesSync(list, new Date('2001-09-01'), new Date('2001-09-01'));
+            await page.reload();
+            await page.waitForFunction(() => performance.getEntriesByName('bukvolaz-ready').length > 0);
+            await listen(page);
+            await noteAfter(page, () => page.click('#Start'));
+            assert.match(await noteAfter(page, () => page.click('#' + Letter.В)), /^Буква В есть: В В В В В В В В В В В В\./);
+            await page.close();
+        } finally {
+            server.close();
+        }
     });
 });
 
