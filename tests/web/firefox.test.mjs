@@ -1,9 +1,9 @@
 // The page in one file, opened straight from disk in Debian's Firefox ESR, driven over
 // WebDriver BiDi: the release's page and a teacher's page play there as in Chromium.
-// BUKVOLAZ_ONE_FILE: the page in one file.
+// BUKVOLAZ_ONE_FILE: the page in one file; BUKVOLAZ_PAGE: the zip's page folder.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {launchFirefox} from './harness.mjs';
+import {launchFirefox, openFolderPageFromDisk} from './harness.mjs';
 
 let browser;
 before(async () => {
@@ -27,4 +27,18 @@ test('the page in one file plays from file:// in Firefox', async () => {
                                                document.documentElement.scrollHeight > innerHeight]);
     assert.deepEqual(scrolls, [false, false], 'nothing scrolls');
     await page.close();
+});
+
+test('the zip\'s page opened from disk, in Firefox as installed, says what to do', async () => {
+    // puppeteer lets pages from disk read their neighbours; Firefox's own default does not.
+    const strict = await launchFirefox({'security.fileuri.strict_origin_policy': true});
+    try {
+        const seen = await openFolderPageFromDisk(strict, process.env.BUKVOLAZ_PAGE);
+        assert.equal(seen.ready, false);
+        assert.match(seen.says, /^Эта страница играет только с веб-сервера.*bukvolaz-….html/);
+        assert.deepEqual([seen.shown, seen.role], [true, 'alert']);
+        assert.ok(seen.text >= 12, `${seen.text} px`);
+    } finally {
+        await strict.close();
+    }
 });

@@ -60,10 +60,11 @@ export async function launch({accessibility = true} = {}) {
                              userDataDir: fs.mkdtempSync(path.join(process.env.TMPDIR || '/tmp', 'bukvolaz-chromium-'))});
 }
 
-// Debian's Firefox ESR, headless, driven over WebDriver BiDi.
-export async function launchFirefox() {
+// Debian's Firefox ESR, headless, driven over WebDriver BiDi, with `prefs` beside those
+// puppeteer sets.
+export async function launchFirefox(prefs = {}) {
     return puppeteer.launch({browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
-                             headless: true,
+                             headless: true, extraPrefsFirefox: prefs,
                              userDataDir: fs.mkdtempSync(path.join(process.env.TMPDIR || '/tmp', 'bukvolaz-firefox-'))});
 }
 
@@ -117,4 +118,22 @@ export async function pythonServer(folder) {
         server.on('exit', code => reject(new Error(`python3 -m http.server ended with ${code}: ${said}`)));
     });
     return {url: `http://127.0.0.1:${port}/`, close: () => server.kill()};
+}
+
+// The zip's page opened from disk: once it has settled, the game's window or what the
+// page says instead, and whether that is on the screen to be read.
+export async function openFolderPageFromDisk(browser, folder) {
+    const page = await browser.newPage();
+    await page.goto('file://' + path.join(folder, 'index.html'));
+    await page.waitForFunction(() => performance.getEntriesByName('bukvolaz-ready').length > 0 ||
+                                     !document.getElementById('bukvolaz-failed').hidden);
+    const seen = await page.evaluate(() => {
+        const failed = document.getElementById('bukvolaz-failed');
+        const box = failed.getBoundingClientRect();
+        return {ready: performance.getEntriesByName('bukvolaz-ready').length > 0, says: failed.textContent,
+                shown: box.width > 0 && box.height > 0, text: parseFloat(getComputedStyle(failed).fontSize),
+                role: failed.getAttribute('role')};
+    });
+    await page.close();
+    return seen;
 }

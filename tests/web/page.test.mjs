@@ -9,7 +9,7 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {A, launch, listen, noteAfter, open, pythonServer, rowWord, serve, writeRiggedLists} from './harness.mjs';
+import {A, launch, listen, noteAfter, open, openFolderPageFromDisk, pythonServer, rowWord, serve, writeRiggedLists} from './harness.mjs';
 
 const pageFolder = process.env.BUKVOLAZ_PAGE;
 const oneFile = process.env.BUKVOLAZ_ONE_FILE;
@@ -372,6 +372,14 @@ describe('the page in one file, opened from disk', () => {
         assert.equal(await noteAfter(page, () => page.click('#Start')), 'Загадано слово из 12 букв.');
         assert.equal(await page.$('#bukvolaz-error[open]'), null);
         await page.close();
+    });
+
+    test('the zip\'s page, which needs a server, says so in Russian and what to do', async () => {
+        const seen = await openFolderPageFromDisk(browser, pageFolder);
+        assert.equal(seen.ready, false, 'Chromium gives a page from disk no files beside it');
+        assert.match(seen.says, /^Эта страница играет только с веб-сервера.*bukvolaz-….html/);
+        assert.deepEqual([seen.shown, seen.role], [true, 'alert']);
+        assert.ok(seen.text >= 12, `${seen.text} px`);
     });
 
     test('a teacher\'s page from six words plays the teacher\'s words of 7 letters', async () => {
