@@ -9,13 +9,21 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-               '.txt': 'text/plain; charset=windows-1251'};
+               '.txt': 'text/plain; charset=windows-1251', '.webmanifest': 'application/manifest+json',
+               '.png': 'image/png', '.svg': 'image/svg+xml'};
 
 // Serves `folder` as a school's site would; `lists`, when given, is a folder whose files
-// stand in for the lists beside the page (a missing one is missing).
+// stand in for the lists beside the page (a missing one is missing). The site can go
+// away, every connection cut (stop), and come back at the same address (resume); a name
+// for which `fails` says true has its connection cut, as a network lost part-way.
 export async function serve(folder, lists) {
+    const site = {fails: () => false};
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
+        if (site.fails(name)) {
+            request.socket.destroy();
+            return;
+        }
         const isList = /^\d+\.txt$/.test(name);
         const file = path.join(isList && lists ? lists : folder, path.basename(name));
         fs.readFile(file, (error, bytes) => {
@@ -27,8 +35,15 @@ export async function serve(folder, lists) {
             response.end(bytes);
         });
     });
-    await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-    return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+    const listenAt = port => new Promise(resolve => server.listen(port, '127.0.0.1', resolve));
+    await listenAt(0);
+    const port = server.address().port;
+    const stop = () => new Promise(resolve => {
+        server.close(resolve);
+        server.closeAllConnections();
+    });
+    return Object.assign(site, {url: `http://127.0.0.1:${port}/`, stop, resume: () => listenAt(port),
+                                close: () => server.listening && stop()});
 }
 
 // Lists that play the same way every time: each holds one word twice, and the first of
@@ -136,4 +151,14 @@ export async function openFolderPageFromDisk(browser, folder) {
     });
     await page.close();
     return seen;
+}
+
+// Every row guessed, «А» and «Б» a row, from the row under way, after listen(page):
+// the result line shows.
+export async function playToTheEnd(page) {
+    while (await page.$eval('#Label2', label => label.hidden)) {
+        if (await page.$eval('#Start', start => !start.disabled))
+            await noteAfter(page, () => page.click('#Start'));
+        await noteAfter(page, () => page.evaluate(() => ['Button1', 'Button2'].forEach(id => document.getElementById(id).click())));
+    }
 }

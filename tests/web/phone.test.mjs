@@ -4,7 +4,7 @@
 // BUKVOLAZ_BROWSER: firefox for Firefox ESR, else Chromium.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {launchAsked, listen, noteAfter, open, serve, writeRiggedLists} from './harness.mjs';
+import {launchAsked, listen, noteAfter, open, playToTheEnd, serve, writeRiggedLists} from './harness.mjs';
 
 let browser;
 let server;
@@ -36,16 +36,6 @@ function measure(page) {
     });
 }
 
-// Every row guessed, «А» and «Б» a row, from the row under way: the result line shows.
-async function playToTheEnd(page) {
-    await listen(page);
-    await noteAfter(page, () => page.click('#Button2'));
-    for (let row = 11; row >= 3; --row) {
-        await noteAfter(page, () => page.click('#Start'));
-        await noteAfter(page, () => page.evaluate(() => ['Button1', 'Button2'].forEach(id => document.getElementById(id).click())));
-    }
-}
-
 // WCAG's relative luminance and contrast of two CSS colours "rgb(r, g, b)".
 function luminance(color) {
     const [r, g, b] = color.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number).map(c => {
@@ -70,9 +60,9 @@ describe('a phone', () => {
     for (const phone of phones)
         test(`${phone.name}, ${phone.width}×${phone.height}: cells of ${phone.cell} px, texts of 12, keys a finger's`, async () => {
             const page = await open(browser, server.url, {width: phone.width, height: phone.height, hasTouch: true, isMobile: true});
-            await page.click('#Start');
-            await page.click('#Button1');
-            await page.waitForFunction(() => document.getElementById('Edit76').value === '1');
+            await listen(page);
+            await noteAfter(page, () => page.click('#Start'));
+            await noteAfter(page, () => page.click('#Button1'));
             const during = await measure(page);
             await playToTheEnd(page);
             const seen = await measure(page);

@@ -6,15 +6,21 @@
 //     the page with the program and its code inside: the template the list tool fills;
 //   make-page.mjs fill <template.html> <lists folder> <out.html>
 //     the template with the lists "3.txt" to "12.txt" of the folder inside.
+//   make-page.mjs worker <sw.js> <page folder> <out.js>
+//     the site's service worker, named after what the page's shell files hold, so that
+//     a browser takes up a new build's files and keeps no other.
 // The lists sit in the page's one JSON block, each file's bytes in base64 under its name.
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
 const [mode, input, material, out] = process.argv.slice(2);
 const page = fs.readFileSync(input, 'utf8');
 const program = '<script src="bukvolaz.js"></script>';
-// The one file holds its code: nothing to fetch ahead.
-const preload = '<link rel="preload" href="bukvolaz.wasm" as="fetch" type="application/wasm" crossorigin>\n';
+// The one file holds its code, and is no web site's: nothing to fetch ahead, and no
+// manifest to install it by.
+const preload = '<link rel="preload" href="bukvolaz.wasm" as="fetch" type="application/wasm" crossorigin>\n' +
+                '<link rel="manifest" href="manifest.webmanifest">\n';
 const lists = '<script type="application/json" id="bukvolaz-lists">{}</script>';
 
 function replaceOnce(text, marker, by) {
@@ -44,6 +50,12 @@ if (mode === 'folder') {
     }
     made = replaceOnce(page, lists,
                        `<script type="application/json" id="bukvolaz-lists">${JSON.stringify(inside)}</script>`);
+} else if (mode === 'worker') {
+    const shell = page.match(/const shellFiles = (\[[^\]]*\]);/);
+    if (!shell) throw new Error(`${input} must name its shellFiles`);
+    const hash = crypto.createHash('sha256');
+    for (const name of JSON.parse(shell[1].replace(/'/g, '"'))) hash.update(fs.readFileSync(path.join(material, name)));
+    made = replaceOnce(page, '@SHELL_VERSION@', hash.digest('hex').slice(0, 16));
 } else {
     throw new Error(`make-page.mjs: unknown mode ${mode}`);
 }
