@@ -4,13 +4,23 @@
 #                               and its lists as files beside it, which a school may replace;
 #   bukvolaz-<version>.html     one self-contained file, lists inside, that plays opened
 #                               straight from disk, offline.
-# Every time in them is SOURCE_DATE_EPOCH's (the last commit's when unset).
+# Every time in them is SOURCE_DATE_EPOCH's; when unset, the last commit's in a clone, and
+# in a source archive (git archive, a release's .tar.xz), which has no history, the time its
+# files carry, which is the commit's.
 # With --template <file>, writes only the page template that the list tool fills, to <file>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh emscripten nodejs zip
+# Only what the browser's build needs: no Qt, no browsers, no screen reader.
+tools/install-deps.sh --only cmake ninja-build emscripten nodejs zip
 root=$(pwd)
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    if [ -e .git ]; then
+        SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    else
+        SOURCE_DATE_EPOCH=$(find . \( -path ./build -o -path ./dist -o -name node_modules \) -prune -o \
+                                 -type f -printf '%T@\n' | sort -n | tail -n 1 | cut -d. -f1)
+    fi
+fi
 build=build/web-release
 # emscripten's optimiser runs under node and needs Debian's acorn on node's path.
 export NODE_PATH=/usr/share/nodejs

@@ -1,8 +1,15 @@
 #!/bin/sh
 # Installs the Debian packages that building, playing and testing need, and only
 # those missing. The one list of packages: the README's commands and CI use it.
-# Scripts with needs of their own name their extra packages as arguments.
+# Scripts with needs of their own name their extra packages as arguments; with --only
+# first, just the packages named are installed (a build that needs only a few of them).
 set -eu
+
+only=""
+if [ "${1:-}" = --only ]; then
+    only=yes
+    shift
+fi
 
 PACKAGES="
     build-essential
@@ -37,9 +44,11 @@ PACKAGES="
     $*
 "
 
+[ -n "$only" ] && PACKAGES="$*"
+
 # npm comes with some builds of Node.js (NodeSource's, which conflict with Debian's npm) and
 # in a package of its own with Debian's.
-command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
+[ -n "$only" ] || command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
 
 missing=""
 for package in $PACKAGES; do
