@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Only what the browser's build needs: no Qt, no browsers, no screen reader.
-tools/install-deps.sh --only cmake ninja-build emscripten nodejs zip
+tools/install-deps.sh --only cmake ninja-build emscripten nodejs node-jsdom zip
 root=$(pwd)
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     if [ -e .git ]; then

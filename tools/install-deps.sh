@@ -39,6 +39,7 @@ PACKAGES="
     locales
     nodejs
     emscripten
+    node-jsdom
     chromium
     firefox-esr
     $*

@@ -2,7 +2,10 @@
 // floor: floor.html, which builds the same elements with plain DOM calls and nothing else.
 // Each run starts a fresh headless Chromium and serves both pages from 127.0.0.1; the two
 // are measured in pairs, in turn, so that the machine's drift falls on both alike.
-// Ready is the mark the page sets once the window is shown with its focus given.
+// Ready is the first of the marks the page sets once a player can press «Вверх»: the
+// window drawn into the page when it was built is shown, its presses kept for the program
+// ('bukvolaz-shown'), or the program has shown the window with its focus given
+// ('bukvolaz-ready', the floor's too). The program's own ready is given beside.
 // Usage: node bench/web/startup.mjs [<page folder>] [<pairs>]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -30,13 +33,17 @@ async function measure(url) {
         await page.setViewport({width: 1366, height: 768});
         await page.goto(url);
         await page.waitForFunction(() => performance.getEntriesByName('bukvolaz-ready').length > 0);
-        const ready = await page.evaluate(() => performance.getEntriesByName('bukvolaz-ready')[0].startTime);
+        const [ready, program] = await page.evaluate(() => {
+            const at = name => performance.getEntriesByName(name)[0]?.startTime ?? Infinity;
+            return [Math.min(at('bukvolaz-shown'), at('bukvolaz-ready')), at('bukvolaz-ready')];
+        });
+        const paint = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN);
         const cdp = await page.createCDPSession();
         const {processInfo} = await (await browser.target().createCDPSession()).send('SystemInfo.getProcessInfo');
         const renderers = processInfo.filter(info => info.type === 'renderer');
         const {metrics} = await cdp.send('Performance.getMetrics').catch(() => ({metrics: []}));
         const heap = metrics.find(metric => metric.name === 'JSHeapUsedSize');
-        return {ready, peak: Math.max(...renderers.map(info => peakKilobytes(info.id))), heap: heap ? heap.value : 0};
+        return {ready, program, paint, peak: Math.max(...renderers.map(info => peakKilobytes(info.id))), heap: heap ? heap.value : 0};
     } finally {
         await browser.close();
     }
@@ -61,8 +68,20 @@ const summary = which => ({
 const g = summary('game');
 const f = summary('floor');
 const ratios = results.game.map((r, i) => r.ready / results.floor[i].ready);
+const quartiles = values => {
+    const sorted = [...values].sort((a, b) => a - b);
+    return [sorted[Math.floor((sorted.length - 1) / 4)], sorted[Math.ceil(3 * (sorted.length - 1) / 4)]];
+};
+const span = values => quartiles(values).map(value => value.toFixed(2)).join('–');
+const ms = values => quartiles(values).map(value => value.toFixed(0)).join('–');
 console.log(`pairs: ${pairs}, fresh headless Chromium each, 1366×768, loopback`);
-console.log(`navigation to ready, median: game ${g.ready.toFixed(0)} ms, floor ${f.ready.toFixed(0)} ms, ` +
-            `paired ratio median ${median(ratios).toFixed(2)}× (aim ≤ 1.3×)`);
+console.log(`navigation to ready, median (middle half): game ${g.ready.toFixed(0)} ms (${ms(results.game.map(r => r.ready))}), ` +
+            `floor ${f.ready.toFixed(0)} ms (${ms(results.floor.map(r => r.ready))}), ` +
+            `paired ratio median ${median(ratios).toFixed(2)}× (${span(ratios)}; aim ≤ 1.3×)`);
+console.log(`the program's own ready, median: ${median(results.game.map(r => r.program)).toFixed(0)} ms`);
+// The first paint with content, which for both is the window: when it is seen.
+const paints = results.game.map((r, i) => r.paint / results.floor[i].paint);
+console.log(`first contentful paint, median: game ${median(results.game.map(r => r.paint)).toFixed(0)} ms, ` +
+            `floor ${median(results.floor.map(r => r.paint)).toFixed(0)} ms, paired ratio median ${median(paints).toFixed(2)}× (${span(paints)})`);
 console.log(`renderer peak memory (VmHWM), median: game ${(g.peak / 1024).toFixed(1)} MiB, ` +
             `floor ${(f.peak / 1024).toFixed(1)} MiB, difference ${((g.peak - f.peak) / 1024).toFixed(1)} MiB`);

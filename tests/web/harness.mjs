@@ -15,15 +15,27 @@ const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.
 // Serves `folder` as a school's site would; `lists`, when given, is a folder whose files
 // stand in for the lists beside the page (a missing one is missing). The site can go
 // away, every connection cut (stop), and come back at the same address (resume); a name
-// for which `fails` says true has its connection cut, as a network lost part-way.
+// for which `fails` says true has its connection cut, as a network lost part-way; a file
+// held (hold(name) gives the function that lets it go) is answered only once let go.
 export async function serve(folder, lists) {
-    const site = {fails: () => false};
-    const server = http.createServer((request, response) => {
+    const held = new Map();
+    const site = {
+        fails: () => false,
+        hold(name) {
+            let release;
+            held.set(name, new Promise(resolve => {
+                release = resolve;
+            }));
+            return release;
+        },
+    };
+    const server = http.createServer(async (request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
         if (site.fails(name)) {
             request.socket.destroy();
             return;
         }
+        await held.get(name);
         const isList = /^\d+\.txt$/.test(name);
         const file = path.join(isList && lists ? lists : folder, path.basename(name));
         fs.readFile(file, (error, bytes) => {

@@ -164,6 +164,49 @@ describe('a school\'s server', () => {
     });
 });
 
+describe('before the program runs', () => {
+    // The page as a slow network brings it: the window drawn, its program still coming.
+    async function withProgramHeld(viewport) {
+        const site = await serve(pageFolder, writeRiggedLists());
+        servers.push(site);
+        const release = site.hold('bukvolaz.wasm');
+        const page = await browser.newPage();
+        await page.setViewport(viewport);
+        await page.goto(site.url, {waitUntil: 'domcontentloaded'});
+        return {page, release};
+    }
+
+    test('the window shows, and a press on «Вверх» is made once the program is in', async () => {
+        const {page, release} = await withProgramHeld({width: 1366, height: 768});
+        await page.waitForFunction(() => performance.getEntriesByName('bukvolaz-shown').length > 0);
+        assert.deepEqual(await page.evaluate(() => [performance.getEntriesByName('bukvolaz-ready').length,
+                                                    !document.getElementById('Start').disabled,
+                                                    document.getElementById('Start').getBoundingClientRect().width > 0]),
+                         [0, true, true]);
+        await page.click('#Start');
+        await page.click('#N1 .opener');
+        await listen(page);
+        const heard = page.waitForFunction(() => window.heard.length > 0);
+        release();
+        await heard;
+        assert.deepEqual(await page.evaluate(() => [window.heard[0], document.getElementById('N1').querySelector('.commands').hidden,
+                                                    document.querySelectorAll('[id=Start]').length]),
+                         ['Загадано слово из 12 букв.', false, 1]);
+        await page.close();
+    });
+
+    test('on a phone the window drawn for a desktop waits hidden for the program', async () => {
+        const {page, release} = await withProgramHeld({width: 360, height: 640});
+        assert.deepEqual(await page.evaluate(() => [document.getElementById('bukvolaz').hidden,
+                                                    performance.getEntriesByName('bukvolaz-shown').length]),
+                         [true, 0]);
+        release();
+        await page.waitForFunction(() => performance.getEntriesByName('bukvolaz-ready').length > 0);
+        assert.equal(await page.evaluate(() => document.getElementById('bukvolaz').hidden), false);
+        await page.close();
+    });
+});
+
 describe('the error box', () => {
     async function errorBox(page) {
         await page.waitForSelector('#bukvolaz-error[open]');

@@ -12,6 +12,7 @@
 // The lists sit in the page's one JSON block, each file's bytes in base64 under its name.
 import crypto from 'node:crypto';
 import fs from 'node:fs';
+import {createRequire} from 'node:module';
 import path from 'node:path';
 
 const [mode, input, material, out] = process.argv.slice(2);
@@ -37,11 +38,50 @@ function withScriptInside(text) {
     return replaceOnce(text, program, `<script>\n${script}\n</script>`);
 }
 
+// The window as the program first shows it, drawn into the page, so that it shows while
+// the program still loads: the page is run once here, in jsdom, on a desktop's screen,
+// where the window is drawn as designed, and what the program put in the window's place
+// is kept there, with the screens it is drawn for (at least its extent and menu bar).
+// `code`: the program's code file beside the page, if it is not inside its script.
+async function withWindowDrawn(text, code) {
+    const {JSDOM, VirtualConsole} = createRequire(import.meta.url)('jsdom');
+    const place = '<div id="bukvolaz"></div>';
+    let shown;
+    const failed = new Promise((resolve, reject) => {
+        const console = new VirtualConsole();
+        console.on('jsdomError', reject);
+        console.on('error', message => reject(new Error(message)));
+        const dom = new JSDOM(text, {runScripts: 'dangerously', url: 'https://bukvolaz.invalid/', virtualConsole: console,
+                                     beforeParse(window) {
+            for (const [side, length] of [['clientWidth', 1366], ['clientHeight', 768]])
+                Object.defineProperty(window.HTMLHtmlElement.prototype, side, {get: () => length});
+            window.fetch = async name => (name === 'bukvolaz.wasm' && code
+                ? {ok: true, arrayBuffer: async () => fs.readFileSync(code)} : {ok: false});
+            window.WebAssembly.compileStreaming = answer =>
+                answer.then(file => file.arrayBuffer()).then(bytes => window.WebAssembly.compile(bytes));
+            shown = new Promise(ready => {
+                window.performance.mark = name => name === 'bukvolaz-ready' && ready(window);
+            });
+        }});
+        shown.then(() => resolve(dom));
+    });
+    const dom = await failed;
+    const window = dom.window;
+    const drawn = window.document.getElementById('bukvolaz');
+    const stage = drawn.querySelector('.stage');
+    const menuBar = Number(/--menu-bar:\s*(\d+)px/.exec(text)[1]);
+    const fits = `(min-width: ${parseInt(stage.style.width, 10)}px) and ` +
+                 `(min-height: ${parseInt(stage.style.height, 10) + menuBar}px)`;
+    const html = drawn.innerHTML;
+    window.close();
+    return replaceOnce(text, place, `<div id="bukvolaz" data-drawn-for="${fits}">${html}</div>`);
+}
+
 let made;
 if (mode === 'folder') {
-    made = withScriptInside(page);
+    made = await withWindowDrawn(withScriptInside(page), path.join(path.dirname(material), 'bukvolaz.wasm'));
 } else if (mode === 'template') {
-    made = withScriptInside(replaceOnce(page, preload, ''));
+    made = await withWindowDrawn(withScriptInside(replaceOnce(page, preload, '')), null);
 } else if (mode === 'fill') {
     const inside = {};
     for (let row = 3; row <= 12; ++row) {

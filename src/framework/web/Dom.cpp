@@ -136,14 +136,20 @@ EM_JS(void, bk_scale_form, (int form, double scale, int width, int height), {
     stage.height = Math.floor(height * scale) + 'px';
 });
 
+// The page's own place for the window, which may have kept a drawing of it hidden
+// while the screen is not one it was drawn for.
 EM_JS(void, bk_show_form, (int form), {
     const element = Module.bukvolaz.elements[form];
-    (document.getElementById('bukvolaz') || document.body).append(element);
+    const place = document.getElementById('bukvolaz') || document.body;
+    place.hidden = false;
+    place.append(element);
 });
 
-// The window is shown with its focus given: the player can play.
+// The window is shown with its focus given: the player can play. A press on the page's
+// drawing of the window, before the program had it, is made again now.
 EM_JS(void, bk_mark_ready, (), {
     performance.mark('bukvolaz-ready');
+    if (window.bukvolazEarly) bukvolazEarly.replay();
 });
 
 EM_JS(void, bk_close_form, (int form), {

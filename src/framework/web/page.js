@@ -33,27 +33,45 @@ Module.bukvolaz = {
 
     // A new element of the kind (Dom::Kind), with its id and caption, at the end of its
     // parent: a form's client area, its menu bar, or a drop-down's list. Returns its number.
+    // Where the page already holds it, drawn into the page when it was built
+    // (make-page.mjs), that element is taken over as it stands.
     create(kind, parent, name, caption) {
+        const index = this.elements.length;
+        const drawn = document.getElementById(name);
+        const element = drawn && drawn.dataset.bukvolaz == index ? drawn : this.make(kind, caption);
+        element.id = name;
+        element.dataset.bukvolaz = index;
+        if (kind == 0) {
+            element.bukvolazMenuBar = element.querySelector('.menubar');
+            element.bukvolazInner = element.querySelector('.client');
+            this.listen(element);
+        } else {
+            element.bukvolazInner = kind == 5 ? element.querySelector('.commands') : element;
+        }
+        this.elements.push(element);
+        if (parent >= 0 && element != drawn) {
+            const into = this.elements[parent];
+            (kind == 5 ? into.bukvolazMenuBar : into.bukvolazInner).append(element);
+        }
+        return index;
+    },
+
+    make(kind, caption) {
         const make = (tag, className) => {
             const element = document.createElement(tag);
             if (className) element.className = className;
             return element;
         };
         let element;
-        let inner = null;
         switch (kind) {
         case 0: {
             element = make('div', 'form');
             const menuBar = make('div', 'menubar');
             menuBar.setAttribute('role', 'menubar');
             const stage = make('div', 'stage');
-            const client = make('div', 'client');
-            stage.append(client);
+            stage.append(make('div', 'client'));
             element.append(menuBar, stage);
             element.setAttribute('aria-label', caption);
-            element.bukvolazMenuBar = menuBar;
-            inner = client;
-            this.listen(element);
             break;
         }
         case 1:
@@ -90,7 +108,6 @@ Module.bukvolaz = {
             list.setAttribute('aria-label', caption);
             list.hidden = true;
             element.append(opener, list);
-            inner = list;
             break;
         }
         default:
@@ -100,16 +117,7 @@ Module.bukvolaz = {
             element.setAttribute('role', 'menuitem');
             element.textContent = caption;
         }
-        element.id = name;
-        element.bukvolazInner = inner || element;
-        const index = this.elements.length;
-        element.dataset.bukvolaz = index;
-        this.elements.push(element);
-        if (parent >= 0) {
-            const into = this.elements[parent];
-            (kind == 5 ? into.bukvolazMenuBar : into.bukvolazInner).append(element);
-        }
-        return index;
+        return element;
     },
 
     listen(form) {
