@@ -1,5 +1,5 @@
 // Writes the pages from index.html, with the program's script inside them, so that
-// the page needs no request for it.
+// the page needs no request for it: as text, which the page runs when its window shows.
 //   make-page.mjs folder <index.html> <bukvolaz.js> <out.html>
 //     the static site's page: its code (bukvolaz.wasm) and its lists are files beside it;
 //   make-page.mjs template <index.html> <bukvolaz.js built as one file> <out.html>
@@ -35,7 +35,7 @@ function withScriptInside(text) {
     const script = fs.readFileSync(material, 'utf8');
     if (script.includes('</script'))
         throw new Error(`${material} holds "</script", which would end its script early`);
-    return replaceOnce(text, program, `<script>\n${script}\n</script>`);
+    return replaceOnce(text, program, `<script type="text/plain" id="bukvolaz-program">\n${script}\n</script>`);
 }
 
 // The window as the program first shows it, drawn into the page, so that it shows while
