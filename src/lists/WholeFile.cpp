@@ -13,18 +13,24 @@ namespace
 const std::string NotWrittenHere = "файл уже есть, и записан он не этой программой (или изменён "
                                    "после неё); чтобы заменить его, добавьте --force";
 
-void RefuseUnknown(const std::filesystem::path& target, const WrittenHere& writtenHere)
+void RefuseUnknown(const std::filesystem::path& target, bool force, const WrittenHere& writtenHere)
 {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::symlink_status(target, error);
     // What cannot even be looked at is told by the write itself.
     if (error || status.type() == std::filesystem::file_type::not_found)
         return;
+    // A folder is never replaced, whatever is in it.
+    if (status.type() == std::filesystem::file_type::directory)
+        throw EListFileError(target, "на этом месте — папка");
+    if (force)
+        return;
     if (status.type() == std::filesystem::file_type::symlink)
         throw EListFileError(target, "на этом месте — ссылка на другой файл; чтобы заменить "
                                      "саму ссылку, добавьте --force");
     if (status.type() != std::filesystem::file_type::regular)
-        throw EListFileError(target, "на этом месте — папка или не простой файл");
+        throw EListFileError(target, "на этом месте — не простой файл; чтобы заменить его, "
+                                     "добавьте --force");
     std::string current;
     try {
         current = ReadInputFile(target);
@@ -51,8 +57,7 @@ std::filesystem::path StagedName(const std::filesystem::path& target)
 void WriteFileWhole(const std::filesystem::path& target, std::string_view bytes, bool force,
                     const WrittenHere& writtenHere)
 {
-    if (!force)
-        RefuseUnknown(target, writtenHere);
+    RefuseUnknown(target, force, writtenHere);
     const std::filesystem::path staged = StagedName(target);
     try {
         WriteNewFile(staged, bytes);

@@ -15,7 +15,7 @@ using WrittenHere = std::function<bool(std::string_view bytes)>;
 // flushed to the disk, and then renamed over it in one step, so that a reader meanwhile
 // opens the old file or the new one, whole, and a failure at any point leaves the old one
 // as it was and nothing beside it. A link in the target's place is replaced, never written
-// through. Unless `force`, refuses a target that is a link or that `writtenHere` does not
-// know. Throws EListFileError naming the target.
+// through. A folder in its place is never replaced; unless `force`, neither is a link, nor a
+// file that `writtenHere` does not know. Throws EListFileError naming the target.
 void WriteFileWhole(const std::filesystem::path& target, std::string_view bytes, bool force,
                     const WrittenHere& writtenHere);
