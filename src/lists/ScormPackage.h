@@ -24,7 +24,8 @@ std::string RenderManifest(std::string_view page);
 std::string RenderScormPackage(std::string_view page, std::int64_t secondsSinceEpoch);
 
 // The date the entries of a package carry: SOURCE_DATE_EPOCH where it is set, as for any
-// reproducible build; else a fixed one, so that the same words give the same bytes.
+// reproducible build; else a fixed one, so that the same words give the same bytes. Throws
+// Exception for a SOURCE_DATE_EPOCH that is no count of seconds.
 std::int64_t PackageDate();
 
 // True when the bytes are a package this tool wrote: the only file replaced without --force.

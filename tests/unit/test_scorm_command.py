@@ -78,6 +78,14 @@ class ScormCommandTest(unittest.TestCase):
                 second.unlink()
         self.assertEqual(calendar.timegm((2023, 11, 14, 22, 13, 20)), 1700000000)
 
+    def test_a_date_that_is_no_count_of_seconds_is_refused(self):
+        package = self.place / "5Б.zip"
+        done = run("scorm", self.words, package, epoch="вчера")
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr, f"{package}: ошибка: SOURCE_DATE_EPOCH=вчера — не число "
+                         f"секунд с 1970 года\n{NOT_WRITTEN}")
+        self.assertEqual(self.listing(), [])
+
     def test_its_own_package_is_replaced(self):
         package = self.place / "5Б.zip"
         self.assertEqual(run("scorm", self.other, package).returncode, 0)

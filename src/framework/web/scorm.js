@@ -80,8 +80,7 @@
     // pupil plays again to do better, and a game played carelessly after a good one, or by
     // a younger brother, takes nothing away. The platform's own grading method then
     // chooses among the pupil's attempts.
-    document.addEventListener('bukvolaz-game-completed', event => {
-        const {percent, score, attempts} = event.detail;
+    function report({percent, score, attempts, played}) {
         completed = true;
         set('cmi.core.lesson_status', 'completed');
         if (percent > best) {
@@ -92,16 +91,27 @@
             // For the teacher, in the platform's record of the attempt: the game behind
             // the mark.
             set('cmi.suspend_data', `попыток: ${attempts}; очков: ${score}; верных нажатий: ${percent} %; ` +
-                                    `игра шла ${timeSpan(Date.now() - gameStart).slice(0, 8)}`);
+                                    `игра шла ${timeSpan(played).slice(0, 8)}`);
         }
         sessionTime();
         call('LMSCommit', '');
+    }
+    // Reported once the game's own work is done, so that the full board and its result show
+    // at once, whatever time a platform takes to commit (Moodle's waits on its server).
+    const unreported = [];
+    function reportNow() {
+        while (unreported.length) report(unreported.shift());
+    }
+    document.addEventListener('bukvolaz-game-completed', event => {
+        unreported.push(Object.assign({played: Date.now() - gameStart}, event.detail));
+        setTimeout(reportNow, 0);
     });
 
     // «Выход», or the page closed or left: the session ends once.
     function finish() {
         if (finished) return;
         finished = true;
+        reportNow();
         sessionTime();
         call('LMSFinish', '');
         api = null;
