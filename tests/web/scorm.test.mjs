@@ -288,6 +288,29 @@ describe('in a platform with scorm-again', () => {
     });
 });
 
+describe('in a window of its own, opened by the platform', () => {
+    test('the page finds the API from the window that opened it', async () => {
+        const page = await browser.newPage();
+        const readerPage = await browser.newPage();
+        const launch = launchPage(await readManifest(readerPage, rigged.manifest));
+        await readerPage.close();
+        await page.goto(`${rigged.url}scorm-host.html?api=scorm-again&window=new&launch=${encodeURIComponent(launch)}`);
+        const opened = new Promise(resolve => browser.once('targetcreated', target => resolve(target.page())));
+        await page.click('#open');
+        const sco = await opened;
+        await sco.waitForFunction(() => performance.getEntriesByName('bukvolaz-ready').length > 0);
+        await listen(sco);
+        for (let row = 12; row >= 3; --row) await playRow(sco, 'АБ');
+        await exitByMenu(sco);
+        const recorded = await calls(page);
+        assert.equal(recorded[0], 'LMSInitialize');
+        assert.ok(recorded.includes('cmi.core.score.raw=100'), recorded.join(', '));
+        assert.equal(recorded.at(-1), 'LMSFinish');
+        await sco.close();
+        await page.close();
+    });
+});
+
 describe('a platform that fails', () => {
     for (const api of ['failing', 'vanishing'])
         test(`${api === 'failing' ? 'every call answering "false" with an error' : 'gone half-way'}: the game plays to the end, and the player sees nothing of it`, async () => {
