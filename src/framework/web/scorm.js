@@ -38,8 +38,10 @@
     let api = findApi();
     if (!api) return;
 
-    // A call to the platform, true when it answers "true". One that throws means the
-    // platform is gone (its window closed or navigated away): nothing more is sent.
+    // A call to the platform, and its answer as text. What it answers is never more than
+    // a hint, and an error is not a reason to stop: the next call may succeed. One that
+    // throws means the platform is gone (its window closed or navigated away): nothing more
+    // is sent.
     function call(name, ...args) {
         if (!api) return '';
         try {
@@ -49,7 +51,7 @@
             return '';
         }
     }
-    const set = (element, value) => call('LMSSetValue', element, String(value)) === 'true';
+    const set = (element, value) => call('LMSSetValue', element, String(value));
 
     const sessionStart = Date.now();
     call('LMSInitialize', '');
