@@ -1,10 +1,10 @@
 #include "PageWriter.h"
 
 #include "ListText.h"
+#include "WholeFile.h"
 
 #include <QByteArray>
 
-#include <fstream>
 #include <ostream>
 
 namespace
@@ -54,10 +54,9 @@ std::string PageFor(const GameLists& lists, const std::filesystem::path& bundled
 void WritePage(const std::filesystem::path& page, const GameLists& lists,
                const std::filesystem::path& bundledFolder)
 {
-    const std::string made = PageFor(lists, bundledFolder);
-    std::ofstream file(page, std::ios::binary | std::ios::trunc);
-    if (!(file << made) || !file.flush())
-        throw EListFileError(page, "не удалось записать страницу");
+    // Put in place as the package is, whole; replacing whatever file stands there, as the
+    // page always has.
+    WriteFileWhole(page, PageFor(lists, bundledFolder), true, nullptr);
 }
 
 int RunFromSource(const std::filesystem::path& source, const std::filesystem::path& bundledFolder,

@@ -23,8 +23,9 @@ std::string RenderPage(std::string_view pageTemplate, const GameLists& lists);
 // the template when it cannot be read or holds no place for lists.
 std::string PageFor(const GameLists& lists, const std::filesystem::path& bundledFolder);
 
-// Writes the page for the lists to `page`, from the template in `bundledFolder`. Throws
-// EListFileError for the template or the page when either cannot be read or written.
+// Writes the page for the lists to `page`, from the template in `bundledFolder`, whole or
+// not at all, as WriteFileWhole does. Throws EListFileError for the template or the page
+// when either cannot be read or written.
 void WritePage(const std::filesystem::path& page, const GameLists& lists,
                const std::filesystem::path& bundledFolder);
 

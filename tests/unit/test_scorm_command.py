@@ -107,6 +107,22 @@ class ScormCommandTest(unittest.TestCase):
         self.assertEqual(theirs.read_bytes(), b"their own file")
         self.assertEqual(self.listing(), ["5Б.zip"])
 
+    def test_the_page_is_put_in_place_the_same_way(self):
+        theirs = self.folder / "чужая.html"
+        theirs.write_bytes(b"their own page")
+        page = self.place / "5Б.html"
+        page.symlink_to(theirs)
+        done = run("page", self.words, page)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertFalse(page.is_symlink())
+        self.assertEqual(theirs.read_bytes(), b"their own page")
+        page.unlink()
+        page.mkdir()
+        done = run("page", self.words, page)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr, f"{page}: ошибка: на этом месте — папка\nСтраница не записана.\n")
+        self.assertEqual(self.listing(), ["5Б.html"])
+
     def test_a_failure_leaves_nothing(self):
         """Each way the package cannot be written: what was there stays, nothing is added."""
         no_template = self.folder / "без шаблона"
