@@ -29,6 +29,7 @@ PACKAGES="
     x11-utils
     xdotool
     python3
+    libxml2-utils
     orca
     speech-dispatcher
     speech-dispatcher-espeak-ng
