@@ -6,7 +6,8 @@
 // window drawn into the page when it was built is shown, its presses kept for the program
 // ('bukvolaz-shown'), or the program has shown the window with its focus given
 // ('bukvolaz-ready', the floor's too). The program's own ready is given beside.
-// Usage: node bench/web/startup.mjs [<page folder>] [<pairs>]
+// Usage: node bench/web/startup.mjs [<page folder> | <one-file page>.html] [<pairs>]; a
+// one-file page is opened from file://, and the floor then too.
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -17,8 +18,10 @@ const pageFolder = process.argv[2] || 'build/test/web/apps/bukvolaz/web/page';
 const pairs = Number(process.argv[3] || 15);
 const floorFolder = fs.mkdtempSync('/tmp/bukvolaz-floor-');
 fs.copyFileSync(path.join(here, 'floor.html'), path.join(floorFolder, 'index.html'));
-const game = await serve(pageFolder);
-const floor = await serve(floorFolder);
+const fromDisk = pageFolder.endsWith('.html');
+const onDisk = file => ({url: 'file://' + path.resolve(file), close: () => {}});
+const game = fromDisk ? onDisk(pageFolder) : await serve(pageFolder);
+const floor = fromDisk ? onDisk(path.join(floorFolder, 'index.html')) : await serve(floorFolder);
 
 // The renderer's peak resident memory, as the system counts it for Chromium's process.
 function peakKilobytes(pid) {
@@ -74,7 +77,7 @@ const quartiles = values => {
 };
 const span = values => quartiles(values).map(value => value.toFixed(2)).join('–');
 const ms = values => quartiles(values).map(value => value.toFixed(0)).join('–');
-console.log(`pairs: ${pairs}, fresh headless Chromium each, 1366×768, loopback`);
+console.log(`pairs: ${pairs}, fresh headless Chromium each, 1366×768, ${fromDisk ? 'file://' : 'loopback'}`);
 console.log(`navigation to ready, median (middle half): game ${g.ready.toFixed(0)} ms (${ms(results.game.map(r => r.ready))}), ` +
             `floor ${f.ready.toFixed(0)} ms (${ms(results.floor.map(r => r.ready))}), ` +
             `paired ratio median ${median(ratios).toFixed(2)}× (${span(ratios)}; aim ≤ 1.3×)`);
