@@ -1,9 +1,10 @@
 // The page in one file, opened straight from disk in Debian's Firefox ESR, driven over
-// WebDriver BiDi: the release's page and a teacher's page play there as in Chromium.
+// WebDriver BiDi: the release's page and a teacher's page play there as in Chromium; the
+// zip's page says what to do from disk, and, served, keeps a press made before its program.
 // BUKVOLAZ_ONE_FILE: the page in one file; BUKVOLAZ_PAGE: the zip's page folder.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {launchFirefox, openFolderPageFromDisk} from './harness.mjs';
+import {launchFirefox, listen, openFolderPageFromDisk, serve, writeRiggedLists} from './harness.mjs';
 
 let browser;
 before(async () => {
@@ -40,5 +41,26 @@ test('the zip\'s page opened from disk, in Firefox as installed, says what to do
         assert.ok(seen.text >= 12, `${seen.text} px`);
     } finally {
         await strict.close();
+    }
+});
+
+test('a press on the drawn window before the program is in is made once it is, in Firefox', async () => {
+    const site = await serve(process.env.BUKVOLAZ_PAGE, writeRiggedLists());
+    const release = site.hold('bukvolaz.wasm');
+    const page = await browser.newPage();
+    try {
+        await page.setViewport({width: 1366, height: 768});
+        await page.goto(site.url, {waitUntil: 'domcontentloaded'});
+        await page.waitForFunction(() => performance.getEntriesByName('bukvolaz-shown').length > 0);
+        assert.equal(await page.evaluate(() => performance.getEntriesByName('bukvolaz-ready').length), 0);
+        await page.click('#Start');
+        await listen(page);
+        const heard = page.waitForFunction(() => window.heard.length > 0);
+        release();
+        await heard;
+        assert.equal(await page.evaluate(() => window.heard[0]), 'Загадано слово из 12 букв.');
+    } finally {
+        await page.close();
+        await site.close();
     }
 });
