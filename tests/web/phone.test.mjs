@@ -55,6 +55,8 @@ const keys = [...Array.from({length: 32}, (_, i) => 'Button' + (i + 1)), 'Start'
 const phones = [
     {name: 'upright', width: 360, height: 640, cell: 24},
     {name: 'on its side', width: 640, height: 360, cell: 18},
+    // Keys drawn in proportion would be wide enough here, but not tall enough for a finger.
+    {name: 'tall', width: 412, height: 915, cell: 24},
 ];
 describe('a phone', () => {
     for (const phone of phones)

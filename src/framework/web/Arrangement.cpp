@@ -18,6 +18,9 @@ constexpr int NarrowLetter = 20;
 constexpr int NarrowWord = 16;
 // CSS pixels round the controls above the narrow keyboard: the screen's edge frames them.
 constexpr int NarrowMargin = 4;
+// Design pixels a control needs beyond its text's height: an edit's borders and a line's
+// own room above and below its letters.
+constexpr int TextFrame = 8;
 
 double ProportionalScale(TSize extent, TSize viewport)
 {
@@ -39,14 +42,20 @@ struct Upper {
 };
 
 // The `upper` controls, placed at `placed`, in a room of `room` CSS pixels: as large as
-// the controls whose text is readable at that size allow. A text that would come out
-// under MinText is drawn at MinText, and its control grows round its middle to hold it;
-// such controls on one line keep their order and the design's gaps from the line's left,
-// moved left as a whole where they would leave the room.
+// the controls that keep their places allow. A text that would come out under MinText is
+// drawn at MinText; a control that cannot hold it so grows round its middle to hold it,
+// and such controls on one line keep their order and the design's gaps from the line's
+// left, moved left as a whole where they would leave the room.
 Upper Fit(const std::vector<Arrangement::Control>& controls, const std::vector<bool>& upper,
           const std::vector<TRect>& placed, TSize room)
 {
     const std::size_t count = controls.size();
+    auto tooSmall = [&](std::size_t i, double scale) {
+        return controls[i].font > 0 && controls[i].font * scale < Arrangement::MinText;
+    };
+    auto least = [](double scale) {
+        return static_cast<int>(std::ceil(Arrangement::MinText / scale));
+    };
     // A growing control no longer bounds the scale, which can leave another text too
     // small in turn: the set only grows, so this ends.
     std::vector<bool> grows(count);
@@ -65,29 +74,31 @@ Upper Fit(const std::vector<Arrangement::Control>& controls, const std::vector<b
                           double(room.Height - 2 * NarrowMargin) / fixed.Height});
         changed = false;
         for (std::size_t i = 0; i < count; ++i)
-            if (upper[i] && !grows[i] && controls[i].font > 0 &&
-                controls[i].font * scale < Arrangement::MinText)
+            if (upper[i] && !grows[i] && tooSmall(i, scale) &&
+                least(scale) + TextFrame > placed[i].Height)
                 changed = grows[i] = true;
     }
 
+    // At the scale found, some of those left out may hold their text after all.
+    for (std::size_t i = 0; i < count; ++i)
+        grows[i] = upper[i] && tooSmall(i, scale) && least(scale) + TextFrame > placed[i].Height;
+
     Upper fitted;
-    fitted.scale = scale;
     fitted.bounds = placed;
-    for (const Arrangement::Control& control : controls)
-        fitted.fonts.push_back(control.font);
-    const int least = static_cast<int>(std::ceil(Arrangement::MinText / scale));
+    for (std::size_t i = 0; i < count; ++i)
+        fitted.fonts.push_back(upper[i] && tooSmall(i, scale) ? least(scale) : controls[i].font);
     std::vector<int> growing;
     for (std::size_t i = 0; i < count; ++i) {
         if (!grows[i])
             continue;
         const Arrangement::Control& control = controls[i];
-        const int font = std::max(control.font, least);
         TRect& bounds = fitted.bounds[i];
-        bounds.Top -= (font - control.font) / 2;
-        bounds.Height += font - control.font;
+        const int height = std::max(bounds.Height, fitted.fonts[i] + TextFrame);
+        bounds.Top -= (height - bounds.Height) / 2;
+        bounds.Height = height;
         if (control.widensWithText)
-            bounds.Width = static_cast<int>(std::ceil(double(bounds.Width) * font / control.font));
-        fitted.fonts[i] = font;
+            bounds.Width =
+                static_cast<int>(std::ceil(double(bounds.Width) * fitted.fonts[i] / control.font));
         growing.push_back(static_cast<int>(i));
     }
     std::sort(growing.begin(), growing.end(),
@@ -114,6 +125,13 @@ Upper Fit(const std::vector<Arrangement::Control>& controls, const std::vector<b
     for (std::size_t i = 0; i < count; ++i)
         if (upper[i])
             fitted.extent = fitted.extent.United(fitted.bounds[i]);
+    // Those that keep their places may leave the others too little room: then all are drawn
+    // smaller, their texts still at MinText.
+    fitted.scale = std::min({scale, double(room.Width - 2 * NarrowMargin) / fitted.extent.Width,
+                             double(room.Height - 2 * NarrowMargin) / fitted.extent.Height});
+    for (std::size_t i = 0; i < count; ++i)
+        if (upper[i] && tooSmall(i, fitted.scale))
+            fitted.fonts[i] = least(fitted.scale);
     return fitted;
 }
 
@@ -131,19 +149,21 @@ Arrangement::Drawn Arrangement::Arrange(const Design& design, TSize viewport)
     drawn.extent = {design.extent.Width + Margin, design.extent.Height + Margin};
 
     std::vector<bool> isKey(count);
-    int smallestKey = 0;
+    TSize smallestKey;
     int keysTop = 0;
     int keysBottom = 0;
     for (const std::vector<int>& row : design.keyRows)
         for (int key : row) {
-            isKey[key] = true;
             const TRect bounds = design.controls[key].bounds;
-            smallestKey = smallestKey == 0 ? std::min(bounds.Width, bounds.Height)
-                                           : std::min({smallestKey, bounds.Width, bounds.Height});
-            keysTop = keysTop == 0 ? bounds.Top : std::min(keysTop, bounds.Top);
+            const bool first = smallestKey == TSize();
+            smallestKey = {first ? bounds.Width : std::min(smallestKey.Width, bounds.Width),
+                           first ? bounds.Height : std::min(smallestKey.Height, bounds.Height)};
+            keysTop = first ? bounds.Top : std::min(keysTop, bounds.Top);
+            isKey[key] = true;
             keysBottom = std::max(keysBottom, bounds.Bottom());
         }
-    if (smallestKey == 0 || smallestKey * drawn.scale >= MinKey.Width)
+    if (smallestKey == TSize() || (smallestKey.Width * drawn.scale >= MinKey.Width &&
+                                   smallestKey.Height * drawn.scale >= MinKey.Height))
         return drawn;
 
     // The controls below the keyboard come up either under those above it, at the
@@ -160,8 +180,14 @@ Arrangement::Drawn Arrangement::Arrange(const Design& design, TSize viewport)
         else if (upper[i] && bounds.Top >= keysBottom)
             below = below.United(bounds);
     }
-    std::vector<TRect> under = drawn.controls;
-    std::vector<TRect> beside = drawn.controls;
+    // A control the page sizes to its caption takes at least two of its heights across,
+    // room for a number: its design's width is its first caption's, which may be none.
+    std::vector<TRect> placed = drawn.controls;
+    for (std::size_t i = 0; i < count; ++i)
+        if (design.controls[i].widensWithText)
+            placed[i].Width = std::max(placed[i].Width, 2 * placed[i].Height);
+    std::vector<TRect> under = placed;
+    std::vector<TRect> beside = placed;
     const TRect besideLine(0, aboveBottom - below.Height, 1, below.Height);
     int besideLeft = 0;
     for (std::size_t i = 0; i < count; ++i)
