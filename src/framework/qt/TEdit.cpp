@@ -43,7 +43,8 @@ void TakeTextFont(TEdit& edit)
 } // namespace
 
 TEdit::TEdit(TForm& form, const std::string& name, TRect bounds)
-    : TControl(std::make_unique<Native>(form, new ReadOnlyLineEdit(ClientOf(form)), name, bounds))
+    : TControl(form, bounds, TabStopRole,
+               new Native(form, new ReadOnlyLineEdit(ClientOf(form)), name, bounds))
 {
     BoxOf(*this)->setReadOnly(true);
 }

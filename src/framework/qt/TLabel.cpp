@@ -1,8 +1,8 @@
 #include "Native.h"
 
 TLabel::TLabel(TForm& form, const std::string& name, TRect bounds, const std::string& caption)
-    : TControl(std::make_unique<Native>(form, new QLabel(ToQString(caption), ClientOf(form)), name,
-                                        bounds))
+    : TControl(form, bounds, LabelRole,
+               new Native(form, new QLabel(ToQString(caption), ClientOf(form)), name, bounds))
 {
     LabelOf(*this)->setTextFormat(Qt::PlainText);
 }

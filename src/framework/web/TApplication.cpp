@@ -77,9 +77,9 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void bukvolaz_click(int element)
 {
-    if (TControl::Native* control = TControl::Native::Of(element)) {
-        if (control->enabled && control->onClick)
-            RunHandler(control->onClick);
+    if (TControl* control = TControl::Native::Of(element)) {
+        if (control->Enabled() && control->NativeControl().onClick)
+            RunHandler(control->NativeControl().onClick);
     } else if (TMenuItem::Native* item = TMenuItem::Native::Of(element)) {
         if (item->onClick)
             RunHandler(item->onClick);
@@ -90,13 +90,13 @@ EMSCRIPTEN_KEEPALIVE void bukvolaz_click(int element)
 // the page does not scroll instead.
 EMSCRIPTEN_KEEPALIVE int bukvolaz_arrow(int element, int dx, int dy)
 {
-    TControl::Native* control = TControl::Native::Of(element);
+    TControl* control = TControl::Native::Of(element);
     if (!control)
         return 0;
-    for (const KeyRows::Native* keyboard : control->form.keyboards)
+    for (const KeyRows::Native* keyboard : control->NativeControl().form.keyboards)
         for (const std::vector<TControl*>& row : keyboard->rows)
             for (TControl* key : row)
-                if (&key->NativeControl() == control) {
+                if (key == control) {
                     if (TControl* next = keyboard->Next(*key, dx, dy))
                         next->SetFocus();
                     return 1;

@@ -4,7 +4,8 @@
 #include "Native.h"
 
 TEdit::TEdit(TForm& form, const std::string& name, TRect bounds)
-    : TControl(std::make_unique<Native>(form, Dom::Kind::Edit, name, bounds, std::string()))
+    : TControl(form, bounds, TabStopRole,
+               new Native(form, Dom::Kind::Edit, name, bounds, std::string()))
 {
 }
 

@@ -4,7 +4,7 @@
 
 // The page sizes a label to its caption by itself: it is drawn without a width.
 TLabel::TLabel(TForm& form, const std::string& name, TRect bounds, const std::string& caption)
-    : TControl(std::make_unique<Native>(form, Dom::Kind::Label, name, bounds, caption))
+    : TControl(form, bounds, LabelRole, new Native(form, Dom::Kind::Label, name, bounds, caption))
 {
 }
 
