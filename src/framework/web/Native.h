@@ -90,6 +90,4 @@ public:
 
 class TApplication::Native
 {
-public:
-    std::string title;
 };
