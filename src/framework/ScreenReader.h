@@ -14,9 +14,9 @@ namespace ScreenReader
 {
 // Notes said within this time of the first belong to one moment and are spoken as
 // one, so that the later does not cut the earlier off: a press's note and that of
-// the tick 100 ms later, which came 100 to 107 ms after it over 200 ticks with both
-// cores busy (load 8). Long enough for the tick, and short beside the half second or
-// more between a player's key presses; the moment's first note waits this long.
+// the tick 100 ms later, however late a busy machine brings it (docs/benchmarks.md).
+// Short beside the half second or more between a player's key presses; the moment's
+// first note waits this long.
 inline constexpr std::chrono::milliseconds JoinWindow(150);
 
 // Speaks a note as a notification of the form, when a screen reader listens. Notes

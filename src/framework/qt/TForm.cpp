@@ -14,8 +14,8 @@ namespace
 {
 // The form's font becomes the program's: Qt lays a line edit's text out once in the
 // program's font as the box is born, before the box takes its form's, and in the
-// desktop's font that loaded a font the window never shows, a twentieth of the
-// start's work. Menus and message boxes, the desktop's own, keep its fonts.
+// desktop's font that would load a font the window never shows (docs/benchmarks.md).
+// Menus and message boxes, the desktop's own, keep its fonts.
 void MakeProgramFont(const QFont& font)
 {
     const QFont menus = QApplication::font("QMenu");
