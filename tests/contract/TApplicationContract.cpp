@@ -36,12 +36,14 @@ CONTRACT_CASE(theErrorBoxEndsTheMessageWithAFullStopByTheRule)
         {"строкой «.»", "строкой «.»."},
         {"Ошибка", "Ошибка."},
     };
-    for (const auto& [message, shown] : rows) {
-        CHECK_EQUAL(ErrorBoxText(message), std::string(shown));
+    for (const auto& row : rows) {
+        const std::string message = row.first;
+        const std::string shown = row.second;
+        CHECK_EQUAL(ErrorBoxText(message), shown);
         const auto boxes =
             Contract::ErrorBoxesDuring([&] { Application->ShowException(Exception(message)); });
         CHECK_EQUAL(boxes.size(), 1u);
-        CHECK_EQUAL(boxes[0].text, std::string(shown));
+        CHECK_EQUAL(boxes[0].text, shown);
         CHECK_EQUAL(boxes[0].caption, Application->Title());
     }
 }
