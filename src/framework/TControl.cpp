@@ -2,18 +2,18 @@
 
 #include "TForm.h"
 
-TControl::TControl(TForm& form, TRect bounds, Role role, Native* native)
-    : form_(&form), bounds_(bounds), tabStop_(role.tabStop), takesRoom_(role.takesRoom),
-      native_(native)
+TControl::TControl(TForm& form, TRect bounds, Role role, std::string text, Native* native)
+    : text_(std::move(text)), form_(&form), bounds_(bounds), tabStop_(role.tabStop),
+      takesRoom_(role.takesRoom), native_(native)
 {
     form_->controls_.push_back(this);
     Adopt();
 }
 
 TControl::TControl(TControl&& other) noexcept
-    : form_(other.form_), bounds_(other.bounds_), enabled_(other.enabled_),
-      visible_(other.visible_), tabStop_(other.tabStop_), takesRoom_(other.takesRoom_),
-      native_(std::move(other.native_))
+    : text_(std::move(other.text_)), form_(other.form_), bounds_(other.bounds_),
+      enabled_(other.enabled_), visible_(other.visible_), tabStop_(other.tabStop_),
+      takesRoom_(other.takesRoom_), native_(std::move(other.native_))
 {
     form_->Replace(other, *this);
     Adopt();

@@ -61,8 +61,10 @@ protected:
     static constexpr Role TabStopRole{true, true}; // a button, an edit box
     static constexpr Role LabelRole{false, true};
     static constexpr Role StoreRole{true, false}; // a memo: a tab stop, never shown
-    // Takes the backend's part, made for this control.
-    TControl(TForm& form, TRect bounds, Role role, Native* native);
+    // Takes the backend's part, made for this control; text: its caption or text.
+    TControl(TForm& form, TRect bounds, Role role, std::string text, Native* native);
+
+    std::string text_; // the caption (UTF-8), or an edit box's Windows-1251 bytes
 
 private:
     friend class TForm;

@@ -20,4 +20,8 @@ public:
     void SetTextFont(const TFont& font);
 
     void SetAlignment(TAlignment alignment);
+
+private:
+    // The backend's: shows the text the box keeps.
+    void ApplyText();
 };

@@ -21,14 +21,19 @@ EM_JS(int, bk_contract_error_open, (), {
     return box && box.open ? 1 : 0;
 });
 EM_JS(int, bk_contract_errors_waiting, (), { return Module.bukvolaz.errors.length; });
-// The open box's caption and message, NUL-separated, and the box closed by its OK.
+// The open box's caption and message, NUL-separated, and the box closed by its OK. The
+// box's close event, which opens the next box waiting, comes later: Module.closing holds
+// until it has been handled.
 EM_JS(void, bk_contract_close_error, (char* out, int size), {
     const box = document.getElementById('bukvolaz-error');
     const caption = box.querySelector('.caption').textContent;
     const message = box.querySelector('#bukvolaz-error-message').textContent;
     stringToUTF8(caption + String.fromCharCode(0) + message, out, size);
+    Module.closing = true;
+    box.addEventListener('close', () => { Module.closing = false; }, {once: true});
     box.querySelector('button').click();
 });
+EM_JS(int, bk_contract_closing, (), { return Module.closing ? 1 : 0; });
 EM_JS(void, bk_contract_listen, (), {
     const region = document.getElementById('bukvolaz-notes');
     Module.heard = [];
@@ -88,7 +93,8 @@ std::vector<Contract::ErrorBox> Contract::ErrorBoxesDuring(const std::function<v
         bk_contract_close_error(shown, sizeof shown);
         const std::string caption = shown;
         boxes.push_back({caption, shown + caption.size() + 1});
-        emscripten_sleep(1); // the box's close event
+        while (bk_contract_closing())
+            emscripten_sleep(1);
     }
     return boxes;
 }

@@ -20,7 +20,6 @@ class TControl::Native
 {
 public:
     TForm& form;
-    std::string text;            // an edit's Windows-1251 bytes, else the UTF-8 caption
     TControl* control = nullptr; // whose part this is
     std::function<void()> onClick;
 };

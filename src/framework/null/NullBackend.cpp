@@ -128,7 +128,7 @@ bool TControl::Focused() const
 }
 
 TButton::TButton(TForm& form, const std::string&, TRect bounds, const std::string& caption)
-    : TControl(form, bounds, TabStopRole, new Native{form, caption, nullptr, {}})
+    : TControl(form, bounds, TabStopRole, caption, new Native{form, nullptr, {}})
 {
 }
 
@@ -144,42 +144,26 @@ int TButton::CaptionRoom() const
 }
 
 TEdit::TEdit(TForm& form, const std::string&, TRect bounds)
-    : TControl(form, bounds, TabStopRole, new Native{form, {}, nullptr, {}})
+    : TControl(form, bounds, TabStopRole, {}, new Native{form, nullptr, {}})
 {
 }
 
-void TEdit::SetText(const std::string& win1251)
-{
-    NativeControl().text = win1251;
-}
-
-std::string TEdit::Text() const
-{
-    return NativeControl().text;
-}
+void TEdit::ApplyText() {}
 
 void TEdit::SetTextFont(const TFont&) {}
 void TEdit::SetAlignment(TAlignment) {}
 
 TLabel::TLabel(TForm& form, const std::string&, TRect bounds, const std::string& caption)
-    : TControl(form, bounds, LabelRole, new Native{form, caption, nullptr, {}})
+    : TControl(form, bounds, LabelRole, caption, new Native{form, nullptr, {}})
 {
 }
 
-void TLabel::SetCaption(const std::string& caption)
-{
-    NativeControl().text = caption;
-}
-
-std::string TLabel::Caption() const
-{
-    return NativeControl().text;
-}
+void TLabel::ApplyCaption() {}
 
 void TLabel::FitToCaption() {}
 
 TMemo::TMemo(TForm& form, const std::string&, TRect bounds, LineStore initialLines)
-    : TControl(form, bounds, StoreRole, new Native{form, {}, nullptr, {}}),
+    : TControl(form, bounds, StoreRole, {}, new Native{form, nullptr, {}}),
       Lines(std::move(initialLines))
 {
 }

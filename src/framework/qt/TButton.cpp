@@ -5,7 +5,7 @@
 #include <QStyle>
 
 TButton::TButton(TForm& form, const std::string& name, TRect bounds, const std::string& caption)
-    : TControl(form, bounds, TabStopRole,
+    : TControl(form, bounds, TabStopRole, caption,
                new Native(form, new QPushButton(ToQString(caption), ClientOf(form)), name, bounds))
 {
     // Enter, like Space, presses the focused button.

@@ -3,7 +3,7 @@
 #include "framework/TMemo.h"
 
 TMemo::TMemo(TForm& form, const std::string& name, TRect bounds, LineStore initialLines)
-    : TControl(form, bounds, StoreRole,
+    : TControl(form, bounds, StoreRole, {},
                new Native(form, new QWidget(ClientOf(form)), name, bounds)),
       Lines(std::move(initialLines))
 {

@@ -35,7 +35,6 @@ public:
     const Dom::Kind kind;
     const int element;
     TControl* control = nullptr; // whose part this is
-    std::string text;            // an edit's Windows-1251 bytes, else the UTF-8 caption
     std::function<void()> onClick;
 };
 

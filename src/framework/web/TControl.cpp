@@ -15,8 +15,7 @@ std::unordered_map<int, TControl::Native*>& ControlsByElement()
 TControl::Native::Native(TForm& owner, Dom::Kind controlKind, const std::string& name,
                          TRect designBounds, const std::string& caption)
     : form(owner.NativeForm()), kind(controlKind),
-      element(Dom::Create(controlKind, form.element, name.c_str(), caption.c_str())),
-      text(controlKind == Dom::Kind::Edit ? std::string() : caption)
+      element(Dom::Create(controlKind, form.element, name.c_str(), caption.c_str()))
 {
     Draw(designBounds);
     ControlsByElement()[element] = this;
