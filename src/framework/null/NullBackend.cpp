@@ -1,6 +1,7 @@
 #include "NullBackend.h"
 
 #include "Native.h"
+#include "framework/LearningPlatform.h"
 #include "framework/ScreenReader.h"
 #include "framework/TButton.h"
 #include "framework/TEdit.h"
@@ -252,6 +253,10 @@ void ScreenReader::Announce(TForm&, const std::string& text)
 }
 
 void ScreenReader::ReadWhole(TEdit&, const std::string&) {}
+
+// No learning platform plays the game here.
+void LearningPlatform::GameBegun() {}
+void LearningPlatform::GameCompleted(int, int, int) {}
 
 // The font stands as designed: nothing measures a caption here.
 TFont FittedFont(const TFont& font, const std::vector<std::string>&, int)
