@@ -15,7 +15,6 @@ const pageFolder = process.env.BUKVOLAZ_PAGE;
 const oneFile = process.env.BUKVOLAZ_ONE_FILE;
 const listsTool = process.env.BUKVOLAZ_LISTS_TOOL;
 
-
 let browser;
 const servers = [];
 before(async () => {

@@ -1,5 +1,7 @@
 #include "Arrangement.h"
 
+#include "../FitScale.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,12 +23,6 @@ constexpr int NarrowMargin = 4;
 // Design pixels a control needs beyond its text's height: an edit's borders and a line's
 // own room above and below its letters.
 constexpr int TextFrame = 8;
-
-double ProportionalScale(TSize extent, TSize viewport)
-{
-    return std::min({1.0, double(viewport.Width) / (extent.Width + Margin),
-                     double(viewport.Height) / (extent.Height + Margin)});
-}
 
 bool Meet(TRect a, TRect b)
 {
@@ -50,6 +46,7 @@ Upper Fit(const std::vector<Arrangement::Control>& controls, const std::vector<b
           const std::vector<TRect>& placed, TSize room)
 {
     const std::size_t count = controls.size();
+    const TSize inside{room.Width - 2 * NarrowMargin, room.Height - 2 * NarrowMargin};
     auto tooSmall = [&](std::size_t i, double scale) {
         return controls[i].font > 0 && controls[i].font * scale < Arrangement::MinText;
     };
@@ -70,8 +67,7 @@ Upper Fit(const std::vector<Arrangement::Control>& controls, const std::vector<b
             for (std::size_t i = 0; i < count; ++i)
                 if (upper[i])
                     fixed = fixed.United(placed[i]);
-        scale = std::min({1.0, double(room.Width - 2 * NarrowMargin) / fixed.Width,
-                          double(room.Height - 2 * NarrowMargin) / fixed.Height});
+        scale = FitScale(fixed.Size(), inside);
         changed = false;
         for (std::size_t i = 0; i < count; ++i)
             if (upper[i] && !grows[i] && tooSmall(i, scale) &&
@@ -103,7 +99,7 @@ Upper Fit(const std::vector<Arrangement::Control>& controls, const std::vector<b
     }
     std::sort(growing.begin(), growing.end(),
               [&](int a, int b) { return placed[a].Left < placed[b].Left; });
-    const int roomRight = fixed.Left + static_cast<int>((room.Width - 2 * NarrowMargin) / scale);
+    const int roomRight = fixed.Left + static_cast<int>(inside.Width / scale);
     std::vector<bool> lined(count);
     for (int first : growing) {
         if (lined[first])
@@ -127,8 +123,7 @@ Upper Fit(const std::vector<Arrangement::Control>& controls, const std::vector<b
             fitted.extent = fitted.extent.United(fitted.bounds[i]);
     // Those that keep their places may leave the others too little room: then all are drawn
     // smaller, their texts still at MinText.
-    fitted.scale = std::min({scale, double(room.Width - 2 * NarrowMargin) / fitted.extent.Width,
-                             double(room.Height - 2 * NarrowMargin) / fitted.extent.Height});
+    fitted.scale = std::min(scale, FitScale(fitted.extent.Size(), inside));
     for (std::size_t i = 0; i < count; ++i)
         if (upper[i] && tooSmall(i, fitted.scale))
             fitted.fonts[i] = least(fitted.scale);
@@ -145,7 +140,7 @@ Arrangement::Drawn Arrangement::Arrange(const Design& design, TSize viewport)
         drawn.controls.push_back(control.bounds);
         drawn.fonts.push_back(control.font);
     }
-    drawn.scale = ProportionalScale(design.extent, viewport);
+    drawn.scale = FitScale({design.extent.Width + Margin, design.extent.Height + Margin}, viewport);
     drawn.extent = {design.extent.Width + Margin, design.extent.Height + Margin};
 
     std::vector<bool> isKey(count);

@@ -31,24 +31,21 @@ public:
     void Draw(TRect drawn, int fontHeight);
     void ShowFont(int height);
     // The control that an element stands for; null for none.
-    static Native* Of(int element);
+    static TControl* Of(int element);
 
     TForm::Native& form;
     const Dom::Kind kind;
     const int element;
-    TRect bounds;   // as designed
-    TFont font;     // its own, else the form's
-    int fontOnPage; // the height its text is drawn at now; 0: none yet of its own
-    bool enabled = true;
-    bool visible = true;
-    std::string text; // an edit's Windows-1251 bytes, else the UTF-8 caption
+    TControl* control = nullptr; // whose part this is
+    TFont font;                  // its own, else the form's
+    int fontOnPage;              // the height its text is drawn at now; 0: none of its own yet
     std::function<void()> onClick;
 };
 
 class TForm::Native
 {
 public:
-    Native(const std::string& name, const std::string& caption, const TFont& font);
+    Native(TForm& form, const std::string& name, const std::string& caption, const TFont& font);
     ~Native();
 
     // Draws the form on the page: in proportion where the design does not fit, and
@@ -57,13 +54,12 @@ public:
     void Show();
     void Close();
 
+    TForm& owner;
     const int element;
     const TFont font;
-    int menuBar;
     TSize extent;
     double scale = 1;
     bool shown = false;
-    std::vector<TControl::Native*> controls; // in the order they were made
     std::vector<const KeyRows::Native*> keyboards;
     TControl::Native* focusOnShow = nullptr;
 };
@@ -98,6 +94,4 @@ public:
 
 class TApplication::Native
 {
-public:
-    std::string title;
 };

@@ -14,8 +14,10 @@ std::string CssFamilies(const TFont& font)
     return families + "sans-serif";
 }
 
-TForm::Native::Native(const std::string& name, const std::string& caption, const TFont& formFont)
-    : element(Dom::Create(Dom::Kind::Form, -1, name.c_str(), caption.c_str())), font(formFont)
+TForm::Native::Native(TForm& form, const std::string& name, const std::string& caption,
+                      const TFont& formFont)
+    : owner(form), element(Dom::Create(Dom::Kind::Form, -1, name.c_str(), caption.c_str())),
+      font(formFont)
 {
     Dom::SetFont(element, CssFamilies(font).c_str(), font.Height, font.Bold, font.Stretch);
 }
@@ -33,15 +35,18 @@ void TForm::Native::Arrange()
         return; // drawn once, as it shows
     Arrangement::Design design;
     design.extent = extent;
-    for (const TControl::Native* control : controls)
-        design.controls.push_back({control->bounds, control->font.Height,
-                                   control->kind != Dom::Kind::Memo,
-                                   control->kind == Dom::Kind::Label});
+    const std::vector<TControl*>& controls = owner.Controls();
+    for (const TControl* control : controls) {
+        const TControl::Native& native = control->NativeControl();
+        design.controls.push_back({control->Bounds(), native.font.Height,
+                                   native.kind != Dom::Kind::Memo,
+                                   native.kind == Dom::Kind::Label});
+    }
     for (const KeyRows::Native* keyboard : keyboards)
         for (const std::vector<TControl*>& row : keyboard->rows) {
             std::vector<int> keys;
-            for (const TControl* key : row) {
-                const auto at = std::find(controls.begin(), controls.end(), &key->NativeControl());
+            for (TControl* key : row) {
+                const auto at = std::find(controls.begin(), controls.end(), key);
                 keys.push_back(static_cast<int>(at - controls.begin()));
             }
             design.keyRows.push_back(std::move(keys));
@@ -51,7 +56,7 @@ void TForm::Native::Arrange()
     scale = drawn.scale;
     Dom::ScaleForm(element, drawn.scale, drawn.extent.Width, drawn.extent.Height);
     for (std::size_t i = 0; i < controls.size(); ++i)
-        controls[i]->Draw(drawn.controls[i], drawn.fonts[i]);
+        controls[i]->NativeControl().Draw(drawn.controls[i], drawn.fonts[i]);
 }
 
 void TForm::Native::Show()
@@ -83,29 +88,25 @@ void TForm::Native::Close()
 // The outer bounds place a desktop window on its screen; a page is the window itself,
 // so only the controls' own extent counts.
 TForm::TForm(const std::string& name, const std::string& caption, TRect, const TFont& font)
-    : native_(std::make_unique<Native>(name, caption, font))
+    : native_(std::make_unique<Native>(*this, name, caption, font))
 {
 }
 
 TForm::~TForm() = default;
 
 // The page's focus order is the order of the elements, so the controls are put in it.
-void TForm::SetTabOrder(const std::vector<const TControl*>& order)
+void TForm::ApplyTabOrder()
 {
     std::vector<int> elements;
-    elements.reserve(order.size());
-    for (const TControl* control : order)
+    elements.reserve(tabOrder_.size());
+    for (const TControl* control : tabOrder_)
         elements.push_back(control->NativeControl().element);
     Dom::Order(elements.data(), static_cast<int>(elements.size()));
 }
 
-void TForm::FitClientExtent()
+void TForm::ApplyClientExtent(TSize extent)
 {
-    TRect shown;
-    for (const TControl::Native* control : native_->controls)
-        if (control->kind != Dom::Kind::Memo)
-            shown = shown.United(control->bounds);
-    native_->extent = {shown.Right(), shown.Bottom()};
+    native_->extent = extent;
     native_->Arrange();
 }
 
