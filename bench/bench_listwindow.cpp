@@ -2,8 +2,8 @@
 // offscreen platform: opening a file, counting a pasted text, and a keystroke in the box.
 // Each reports the time until the window shows the counts, and `stall_ms`, the longest the
 // window went without answering an event meanwhile: a keystroke must be answered within 50 ms.
-#include "ListBuilder.h"
 #include "ListFiles.h"
+#include "ListFormat.h"
 #include "ListWindow.h"
 
 #include "wordlists/RegularFile.h"
@@ -153,8 +153,8 @@ void BM_Keystroke(benchmark::State& state)
     state.counters["stall_ms"] = longestStall;
 }
 
-// The one moment of a build in which some lists may be new and others old: the ten renames
-// that put the staged set in place of the old one, each list kept as a backup meanwhile.
+// The one stretch of a build in which some lists may be new and others old: the ten renames
+// that put the staged set in place of the old one, each old list kept beforehand.
 void BM_TenListsPutInPlace(benchmark::State& state)
 {
     QTemporaryDir work;
@@ -167,11 +167,11 @@ void BM_TenListsPutInPlace(benchmark::State& state)
         for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
             std::filesystem::remove(staging / ("old-" + WordListName(rowLength)));
             WriteNewFile(staging / WordListName(rowLength), list);
+            KeepOld(folder / WordListName(rowLength), staging / ("old-" + WordListName(rowLength)));
         }
         state.ResumeTiming();
         for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength)
-            ReplaceKeepingOld(staging / WordListName(rowLength), folder / WordListName(rowLength),
-                              staging / ("old-" + WordListName(rowLength)));
+            MoveInto(staging / WordListName(rowLength), folder / WordListName(rowLength));
     }
 }
 BENCHMARK(BM_TenListsPutInPlace)->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,14 @@
 // A teacher's lists on a memory stick that fills up, or is locked: a real tmpfs of a few
 // pages. The command line and the window each fail with the file and the cause named, and
 // the folder keeps last week's ten lists byte for byte, or holds none, never a mix.
-#include "ListBuilder.h"
+#include "CommandLine.h"
+#include "GameRows.h"
 #include "ListFixtures.h"
+#include "ListFormat.h"
+#include "ListServices.h"
 #include "ListWindow.h"
 #include "SmallDisk.h"
+#include "SourceWords.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,8 +46,7 @@ static QString ListName(int rowLength)
 // The lists a build writes from the source's words, each a row of the source's own.
 static QByteArray ExpectedList(const char* source, int rowLength)
 {
-    return QByteArray::fromStdString(
-        RenderList(ReadSourceWords(QString::fromUtf8(source)).OfLength(rowLength)));
+    return QByteArray::fromStdString(RenderList(ReadSourceWords(source).OfLength(rowLength)));
 }
 
 static QStringList TenLists()

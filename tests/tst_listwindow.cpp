@@ -1,9 +1,13 @@
 // «Букволаз — свои слова», the list tool's window, on Qt's offscreen platform: a teacher's
 // words pasted, counted, saved as lists, and the real game started on them.
-#include "ListBuilder.h"
+#include "CommandLine.h"
+#include "GameRows.h"
 #include "ListChecker.h"
 #include "ListFixtures.h"
+#include "ListFormat.h"
+#include "ListServices.h"
 #include "ListWindow.h"
+#include "SourceWords.h"
 #include "framework/qt/QtTexts.h"
 #include "wordlists/DrawWord.h"
 

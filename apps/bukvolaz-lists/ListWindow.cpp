@@ -1,10 +1,9 @@
 #include "ListWindow.h"
 
-#include "PageWriter.h"
-
 #include "DesktopShortcut.h"
-#include "ListBuilder.h"
+#include "ListServices.h"
 #include "ListText.h"
+#include "Places.h"
 #include "WordsBox.h"
 
 #include <QAccessible>
@@ -71,7 +70,7 @@ constexpr int GatheredLines = 8 << 10;
 
 SetFileName FileName(const QString& name)
 {
-    return MakeSetFileName(name, DefaultName);
+    return MakeSetFileName(name.toStdString(), DefaultName.toStdString());
 }
 
 // To a screen reader the window is a frame, as every main window is, not a filler.
@@ -90,7 +89,7 @@ QDir Documents()
 
 QString FolderForName(const QString& name)
 {
-    return Documents().filePath(FileName(name).Name);
+    return Documents().filePath(QString::fromStdString(FileName(name).Name));
 }
 
 QString Shown(const std::filesystem::path& path)
@@ -251,7 +250,7 @@ void ListWindow::OpenFile(const QString& path)
 {
     const std::filesystem::path file = PathFromText(path);
     try {
-        words_->ReplaceText(DecodeSourceText(ReadInputFile(file)));
+        words_->ReplaceText(QString::fromStdString(DecodeSourceText(ReadInputFile(file))));
     } catch (const Exception& error) {
         ShowStatus(Shown(file) + ": " + QString::fromStdString(error.Message()));
         return;
@@ -268,7 +267,8 @@ void ListWindow::TextChanged()
     const bool filling = words_->IsFilling();
     words_->setAccessibleDescription(filling ? FillingNote : QString());
     if (!filling && words_->document()->characterCount() <= CountAtOnce) {
-        ShowWords(std::make_shared<const SourceWords>(ReadSourceWords(words_->toPlainText())),
+        ShowWords(std::make_shared<const SourceWords>(
+                      ReadSourceWords(words_->toPlainText().toStdString())),
                   textVersion_);
         return;
     }
@@ -333,7 +333,7 @@ void ListWindow::GatherNextPiece()
     QMetaObject::invokeMethod(&counter_, [this, version, text = std::exchange(gathered_, {})] {
         if (newestToCount_ != version)
             return;
-        auto words = std::make_shared<const SourceWords>(ReadSourceWords(text));
+        auto words = std::make_shared<const SourceWords>(ReadSourceWords(text.toStdString()));
         QMetaObject::invokeMethod(this, [this, version, words = std::move(words)] {
             if (version == textVersion_)
                 ShowWords(words, version);
@@ -344,19 +344,17 @@ void ListWindow::GatherNextPiece()
 void ListWindow::ShowWords(std::shared_ptr<const SourceWords> counted, int version)
 {
     const SourceWords& words = *counted;
-    QStringList bundledRows;
     for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
         const int count = static_cast<int>(words.OfLength(rowLength).size());
         ShowRow(rowLength,
                 count == 0 ? QStringLiteral("ваших слов нет — слова игры") : Words(count),
                 count == 0);
-        if (count == 0)
-            bundledRows << QString::number(rowLength);
     }
+    const std::string bundledRows = JoinRowLengths(RowsFilledBy(words), false);
     QString summary = QStringLiteral("Ваших слов: %1.").arg(words.Count());
-    if (words.Count() > 0 && !bundledRows.isEmpty())
+    if (words.Count() > 0 && !bundledRows.empty())
         summary += QStringLiteral(" В рядах из %1 букв будут слова игры.")
-                       .arg(bundledRows.join(QStringLiteral(", ")));
+                       .arg(QString::fromStdString(bundledRows));
     summary_->setText(summary);
 
     refused_->clear();
@@ -394,15 +392,17 @@ void ListWindow::NameChanged()
 {
     if (!folderChosen_)
         folder_->setText(QDir::toNativeSeparators(FolderForName(name_->text())));
-    if (FileName(name_->text()).Cut)
+    const SetFileName fileName = FileName(name_->text());
+    if (fileName.Cut)
         ShowStatus(QStringLiteral("Название длиннее %1 знаков: папка и ярлык получат только "
-                                  "первые %1.")
-                       .arg(LongestSetName));
+                                  "первые %2.")
+                       .arg(QString::fromStdString(fileName.Name).size())
+                       .arg(QString::fromStdString(fileName.Name).size()));
 }
 
 QString ListWindow::WordSetName() const
 {
-    return FileName(name_->text()).Name;
+    return QString::fromStdString(FileName(name_->text()).Name);
 }
 
 void ListWindow::SaveAndPlay()
@@ -428,7 +428,8 @@ void ListWindow::SavePage()
         return;
     const std::filesystem::path page = PathFromText(chosen);
     try {
-        WritePage(page, FillRows(*counted_, bundledFolder_), bundledFolder_);
+        // The save dialog has asked before replacing a file.
+        MakePage(*counted_, page, bundledFolder_, true);
         ShowStatus(QStringLiteral("Страница %1 записана: её можно открыть в браузере, отправить "
                                   "ученикам или выложить на сайт школы.")
                        .arg(Shown(page)));
@@ -450,25 +451,31 @@ QString ListWindow::SaveAndStartGame()
     // A folder given by its name alone goes into Documents, not wherever the tool started.
     const std::filesystem::path folder = PathFromText(
         Documents().absoluteFilePath(QDir::fromNativeSeparators(folder_->text().trimmed())));
+    std::optional<std::string> recovered;
     try {
-        const GameLists lists = FillRows(*counted_, bundledFolder_);
-        const std::vector<std::filesystem::path> foreign = ListsNotBuiltHere(folder);
-        if (!foreign.empty())
-            throw EListFileError(foreign.front(),
-                                 "в папке уже есть списки, записанные не этой программой; "
-                                 "выберите другую папку");
-        WriteLists(folder, lists);
+        BuildLists(*counted_, folder, bundledFolder_, false, recovered);
+    } catch (const EForeignLists& refused) {
+        const ForeignList& first = refused.Lists.front();
+        return Shown(first.File) + ": " +
+               (first.Unreadable ? QString::fromStdString(DescribeForeignList(first))
+                                 : QStringLiteral("в папке уже есть списки, записанные не этой "
+                                                  "программой")) +
+               QStringLiteral("; выберите другую папку. ") +
+               QString::fromStdString(DescribeFolderAfterFailure(ListsIn(folder)));
     } catch (const Exception& error) {
         const auto* fileError = dynamic_cast<const EListFileError*>(&error);
         const auto* setError = dynamic_cast<const EListSetError*>(&error);
         // Before the set is written the folder is as it was; the failed write says itself.
         const FolderHolds holds = setError ? setError->Holds : ListsIn(folder);
-        return (fileError ? Shown(fileError->File) + ": " : QString()) +
+        return (recovered ? QString::fromStdString(*recovered) + u' ' : QString()) +
+               (fileError ? Shown(fileError->File) + ": " : QString()) +
                QString::fromStdString(error.Message()) + ". " +
                QString::fromStdString(DescribeFolderAfterFailure(holds));
     }
 
     QStringList outcome = {QStringLiteral("Списки записаны в папку %1.").arg(Shown(folder))};
+    if (recovered)
+        outcome.prepend(QString::fromStdString(*recovered));
     if (gameProgram_.isEmpty())
         return outcome.join(u' ') +
                QStringLiteral(" Игра «Букволаз» не найдена: запустите её в этой папке.");

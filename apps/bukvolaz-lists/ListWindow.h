@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListBuilder.h"
+#include "SourceWords.h"
 
 #include <QTextBlock>
 #include <QThread>

@@ -1,11 +1,9 @@
 #include "PageWriter.h"
 
+#include "ListFiles.h"
+#include "ListFormat.h"
 #include "ListText.h"
-
-#include <QByteArray>
-
-#include <fstream>
-#include <ostream>
+#include "wordlists/WordListFile.h"
 
 namespace
 {
@@ -14,6 +12,23 @@ namespace
 constexpr std::string_view EmptyLists =
     R"(<script type="application/json" id="bukvolaz-lists">{}</script>)";
 constexpr std::string_view ListsOpen = R"(<script type="application/json" id="bukvolaz-lists">)";
+
+std::string Base64(std::string_view bytes)
+{
+    constexpr std::string_view Digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            group = group << 8 | (i < count ? static_cast<unsigned char>(bytes[at + i]) : 0u);
+        for (std::size_t i = 0; i < 4; ++i)
+            text += i <= count ? Digits[(group >> (18 - 6 * i)) & 0x3F] : '=';
+    }
+    return text;
+}
 } // namespace
 
 std::string RenderPage(std::string_view pageTemplate, const GameLists& lists)
@@ -23,57 +38,48 @@ std::string RenderPage(std::string_view pageTemplate, const GameLists& lists)
         throw Exception("в шаблоне страницы нет места для списков: он повреждён или не от этой "
                         "версии игры");
     std::string json = "{";
-    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
-        const std::string list = RenderList(lists[rowLength - MinRowLength].Words);
-        json +=
-            (rowLength == MinRowLength ? "\"" : ",\"") + WordListName(rowLength) + "\":\"" +
-            QByteArray(list.data(), static_cast<qsizetype>(list.size())).toBase64().toStdString() +
-            "\"";
-    }
+    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength)
+        json += (rowLength == MinRowLength ? "\"" : ",\"") + WordListName(rowLength) + "\":\"" +
+                Base64(RenderList(lists[RowIndex(rowLength)].Words)) + "\"";
     json += "}";
     return std::string(pageTemplate.substr(0, at)) + std::string(ListsOpen) + json + "</script>" +
            std::string(pageTemplate.substr(at + EmptyLists.size()));
 }
 
-void WritePage(const std::filesystem::path& page, const GameLists& lists,
-               const std::filesystem::path& bundledFolder)
+bool IsBuiltPage(std::string_view bytes)
 {
-    const std::filesystem::path templateFile = bundledFolder / PageTemplateName;
-    std::string pageTemplate;
-    try {
-        pageTemplate = ReadInputFile(templateFile);
-    } catch (const Exception& error) {
-        throw EListFileError(templateFile, error.Message());
-    }
-    std::string made;
-    try {
-        made = RenderPage(pageTemplate, lists);
-    } catch (const Exception& error) {
-        throw EListFileError(templateFile, error.Message());
-    }
-    std::ofstream file(page, std::ios::binary | std::ios::trunc);
-    if (!(file << made) || !file.flush())
-        throw EListFileError(page, "не удалось записать страницу");
+    return bytes.find(std::string(ListsOpen) + "{\"" + WordListName(MinRowLength) + "\":\"") !=
+           std::string_view::npos;
 }
 
-int RunPage(const std::filesystem::path& source, const std::filesystem::path& page,
-            const std::filesystem::path& bundledFolder, std::ostream& out, std::ostream& faults)
+void WritePage(const std::filesystem::path& page, const GameLists& lists,
+               const std::filesystem::path& bundledFolder, bool force)
 {
-    const std::string sourceName = ShownPath(source);
+    const std::filesystem::path templateFile = bundledFolder / PageTemplateName;
+    std::string made;
     try {
-        const SourceWords words = ReadSourceWords(DecodeSourceText(ReadInputFile(source)));
-        for (const SourceLine& line : words.Dropped)
-            faults << sourceName << ':' << line.Line << ": предупреждение: " << line.Message
-                   << '\n';
-        const GameLists lists = FillRows(words, bundledFolder);
-        WritePage(page, lists, bundledFolder);
-        out << ShownPath(page) << ": записана страница игры\n" << DescribeRows(lists) << '\n';
-        return 0;
-    } catch (const EListFileError& error) {
-        faults << ShownPath(error.File) << ": ошибка: " << error.Message() << '\n';
+        made = RenderPage(ReadInputFile(templateFile), lists);
     } catch (const Exception& error) {
-        faults << sourceName << ": ошибка: " << error.Message() << '\n';
+        throw EListFileError(templateFile, error.Message());
     }
-    faults << "Страница не записана.\n";
-    return 1;
+    if (!force) {
+        constexpr std::string_view WithForce = "; чтобы заменить его, добавьте --force";
+        if (IsLink(page))
+            throw EListFileError(page, "на месте страницы — ссылка на другой файл" +
+                                           std::string(WithForce));
+        std::error_code error;
+        if (std::filesystem::exists(page, error)) {
+            bool ours = false;
+            try {
+                ours = IsBuiltPage(ReadInputFile(page));
+            } catch (const Exception&) {
+                throw EListFileError(page,
+                                     "файл уже есть, и его не прочитать" + std::string(WithForce));
+            }
+            if (!ours)
+                throw EListFileError(page, "файл уже есть, и это не страница этой программы" +
+                                               std::string(WithForce));
+        }
+    }
+    ReplaceWhole(page, made);
 }

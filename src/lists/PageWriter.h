@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ListBuilder.h"
+#include "GameRows.h"
 
 #include <filesystem>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -18,12 +17,13 @@ inline constexpr std::string_view PageTemplateName = "bukvolaz-page-template.htm
 // the template holds no place for lists, as a damaged or foreign file would not.
 std::string RenderPage(std::string_view pageTemplate, const GameLists& lists);
 
-// Writes the page for the lists to `page`, from the template in `bundledFolder`. Throws
-// EListFileError for the template or the page when either cannot be read or written.
-void WritePage(const std::filesystem::path& page, const GameLists& lists,
-               const std::filesystem::path& bundledFolder);
+// True when the bytes are a page RenderPage wrote: only such a file is replaced without
+// `force`.
+bool IsBuiltPage(std::string_view bytes);
 
-// Writes the page of the source list's words, filling rows without source words from the
-// bundled lists as the build does; reports as RunBuild does. Returns the exit code: 0 or 1.
-int RunPage(const std::filesystem::path& source, const std::filesystem::path& page,
-            const std::filesystem::path& bundledFolder, std::ostream& out, std::ostream& faults);
+// Writes the page for the lists to `page`, from the template in `bundledFolder`, whole or
+// not at all. Without `force` it refuses to replace a file that is no page of this tool's,
+// or a symbolic link; with it, a link is replaced by the page, never written through.
+// Throws EListFileError for the template or the page when either cannot be read or written.
+void WritePage(const std::filesystem::path& page, const GameLists& lists,
+               const std::filesystem::path& bundledFolder, bool force = false);

@@ -18,6 +18,7 @@ public:
     using QLineEdit::QLineEdit;
 
     std::optional<TFont> textFont; // until the box takes it
+    std::string win1251;           // the text as the game set it, read back without a conversion
 
 protected:
     void focusInEvent(QFocusEvent* event) override
@@ -50,6 +51,7 @@ TEdit::TEdit(TForm& form, const std::string& name, TRect bounds)
 
 void TEdit::SetText(const std::string& win1251)
 {
+    LineEditOf(*this)->win1251 = win1251;
     const QString text = FromWin1251(win1251);
     if (!text.isEmpty())
         TakeTextFont(*this); // before the text, so that it is laid out once
@@ -58,7 +60,7 @@ void TEdit::SetText(const std::string& win1251)
 
 std::string TEdit::Text() const
 {
-    return ToWin1251(BoxOf(*this)->text());
+    return LineEditOf(*this)->win1251;
 }
 
 void TEdit::SetTextFont(const TFont& font)
