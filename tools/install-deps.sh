@@ -22,6 +22,7 @@ PACKAGES="
     x11-utils
     xdotool
     python3
+    strace
     orca
     speech-dispatcher
     speech-dispatcher-espeak-ng
