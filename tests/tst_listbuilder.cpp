@@ -470,6 +470,12 @@ void TestListBuilder::setNameBecomesASafeFileName_data()
     QTest::newRow("300 letters") << QString(300, QChar(u'я')) << hundred << true;
     QTest::newRow("cut before a blank")
         << hundred.left(LongestSetName - 1) + " яяя" << hundred.left(LongestSetName - 1) << true;
+    // Three bytes each: 252 bytes, more than a shortcut's name leaves room for.
+    QTest::newRow("84 CJK characters, cut by bytes")
+        << QString(84, QChar(u'漢')) << QString(LongestSetNameBytes / 3, QChar(u'漢')) << true;
+    QTest::newRow("the most bytes kept whole")
+        << QString(LongestSetNameBytes / 3, QChar(u'漢'))
+        << QString(LongestSetNameBytes / 3, QChar(u'漢')) << false;
     QTest::newRow("cut inside a character of two halves")
         << hundred.left(LongestSetName - 1) + "😀😀" << hundred.left(LongestSetName - 1) << true;
 }

@@ -299,7 +299,8 @@ void TestListsOnSmallDisk::windowTellsWhatFailedAndStartsNothing()
 // leaves last week's page byte for byte, and nothing beside it.
 void TestListsOnSmallDisk::pageOnAFullDiskKeepsLastWeeksPage()
 {
-    if (!QFile::exists(QFileInfo(BUKVOLAZ_LISTS_TOOL).dir().filePath("bukvolaz-page-template.html")))
+    if (!QFile::exists(
+            QFileInfo(BUKVOLAZ_LISTS_TOOL).dir().filePath("bukvolaz-page-template.html")))
         QSKIP("no page template beside the tool: the browser's edition is not built");
     SmallDisk disk(256);
     QVERIFY(disk.IsMounted());

@@ -139,8 +139,16 @@ Interrupted InterruptedBuildIn(const std::filesystem::path& folder)
         return Interrupted::Replacing;
     if (Exists(folder / UndoName))
         return Interrupted::PuttingBack;
-    if (Exists(folder / StagingName))
+    if (Exists(folder / StagingName)) {
+        // An older version of this tool kept its only copy of an old list in the staging
+        // folder while replacing.
+        for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
+            const std::filesystem::path old = folder / StagingName / OldName(rowLength);
+            if (Exists(old) && !SameBytes(old, folder / ListName(rowLength)))
+                return Interrupted::Replacing;
+        }
         return Interrupted::BeforeReplacing;
+    }
     return Interrupted::None;
 }
 
