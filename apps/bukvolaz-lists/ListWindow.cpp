@@ -4,6 +4,7 @@
 #include "ListServices.h"
 #include "ListText.h"
 #include "Places.h"
+#include "RussianDialogs.h"
 #include "WordsBox.h"
 
 #include <QAccessible>
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -32,17 +32,6 @@ namespace
 {
 
 const QString DefaultName = QStringLiteral("Мои слова");
-
-// A count with its noun in the form Russian asks for: 1 слово, 2 слова, 5 слов.
-QString CountOf(int count, const char* one, const char* few, const char* many)
-{
-    const int lastTwo = count % 100, last = count % 10;
-    const char* noun = (lastTwo >= 11 && lastTwo <= 14) ? many
-                       : last == 1                      ? one
-                       : (last >= 2 && last <= 4)       ? few
-                                                        : many;
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(noun));
-}
 
 QString Letters(int count)
 {
@@ -371,17 +360,17 @@ void ListWindow::ShowWords(std::shared_ptr<const SourceWords> counted, int versi
 
 void ListWindow::ChooseFile()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Открыть файл со словами"), Documents().path(),
-        QStringLiteral("Текст (*.txt);;Все файлы (*)"));
+    const QString path =
+        ChooseFileToOpen(this, QStringLiteral("Открыть файл со словами"), Documents().path(),
+                         QStringLiteral("Текст (*.txt);;Все файлы (*)"));
     if (!path.isEmpty())
         OpenFile(path);
 }
 
 void ListWindow::ChooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Папка для списков"), folder_->text());
+    const QString folder =
+        ::ChooseFolder(this, QStringLiteral("Папка для списков"), folder_->text());
     if (folder.isEmpty())
         return;
     folder_->setText(QDir::toNativeSeparators(folder));
@@ -420,10 +409,10 @@ void ListWindow::SavePage()
         status_->setFocus();
         return;
     }
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить страницу"),
-        Documents().absoluteFilePath(WordSetName() + QStringLiteral(".html")),
-        QStringLiteral("Страница (*.html)"));
+    const QString chosen =
+        ChooseFileToSave(this, QStringLiteral("Сохранить страницу"),
+                         Documents().absoluteFilePath(WordSetName() + QStringLiteral(".html")),
+                         QStringLiteral("Страница (*.html)"));
     if (chosen.isEmpty())
         return;
     const std::filesystem::path page = PathFromText(chosen);

@@ -5,7 +5,7 @@
 #include "ListText.h"
 #include "ListWindow.h"
 #include "Places.h"
-#include "framework/qt/QtTexts.h"
+#include "RussianDialogs.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -81,8 +81,7 @@ int RunWindow(int& argc, char* argv[], const std::optional<std::filesystem::path
                      "работают команды check и build");
 #endif
     QApplication application(argc, argv);
-    QTranslator qtTexts; // the file and folder dialogs in Russian, as the game's boxes are
-    UseQtTexts(qtTexts);
+    const RussianQtTexts qtTexts; // the file and folder dialogs in Russian, as the window is
     // The menu entry's name, by which desktops match the window to it and take its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(BUKVOLAZ_LISTS_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("bukvolaz")));

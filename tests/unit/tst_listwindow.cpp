@@ -7,8 +7,8 @@
 #include "ListFormat.h"
 #include "ListServices.h"
 #include "ListWindow.h"
+#include "RussianDialogs.h"
 #include "SourceWords.h"
-#include "framework/qt/QtTexts.h"
 #include "wordlists/DrawWord.h"
 
 #include <QAbstractButton>
@@ -18,9 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <QtTest>
 
 #include <filesystem>
@@ -167,6 +169,8 @@ private slots:
     void windowIsAFrameToAScreenReader();
     void fileAndFolderDialogsSpeakRussian_data();
     void fileAndFolderDialogsSpeakRussian();
+    void openDialogCountsBytesInRussian();
+    void boxesSayOkInRussian();
     void longTextIsCountedAwayFromTheWindow();
     void longFileGoesInPiecesAndIsCountedWhole();
     void fileOpenedWhileALongOneGoesInTakesItsPlace();
@@ -473,6 +477,53 @@ void TestListWindow::fileAndFolderDialogsSpeakRussian()
                  qPrintable(text));
 }
 
+// Qt's locale data has «байты» for every number; the dialog counts as Russian does.
+void TestListWindow::openDialogCountsBytesInRussian()
+{
+    if (!qtTextsInRussian)
+        QSKIP("Qt's Russian translation (qtbase_ru.qm) is not installed");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    for (const auto& [name, size] : {std::pair{"один.txt", 1},
+                                     {"два.txt", 2},
+                                     {"пять.txt", 5},
+                                     {"одиннадцать.txt", 11},
+                                     {"двадцать один.txt", 21}})
+        QVERIFY(WriteTestFile(dir, name, QByteArray(size, 'x')));
+    QMap<QString, QString> sizes;
+    // Runs in the dialog's own event loop, once it is up.
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        QVERIFY(view);
+        dialog->setViewMode(QFileDialog::Detail);
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 5);
+        for (int row = 0; row < 5; ++row)
+            sizes[view->model()->index(row, 0, view->rootIndex()).data().toString()] =
+                view->model()->index(row, 1, view->rootIndex()).data().toString();
+        dialog->reject();
+    });
+
+    ChooseFileToOpen(nullptr, "Открыть", folder.path(), "Все файлы (*)");
+
+    QCOMPARE(sizes.value("один.txt"), QString("1 байт"));
+    QCOMPARE(sizes.value("два.txt"), QString("2 байта"));
+    QCOMPARE(sizes.value("пять.txt"), QString("5 байт"));
+    QCOMPARE(sizes.value("одиннадцать.txt"), QString("11 байт"));
+    QCOMPARE(sizes.value("двадцать один.txt"), QString("21 байт"));
+}
+
+// «Файл не найден» and every box of Qt's: Qt's Russian texts keep the English "OK".
+void TestListWindow::boxesSayOkInRussian()
+{
+    if (!qtTextsInRussian)
+        QSKIP("Qt's Russian translation (qtbase_ru.qm) is not installed");
+    QMessageBox box(QMessageBox::Warning, "Открыть", "Файл не найден", QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("ОК"));
+}
+
 void TestListWindow::longTextIsCountedAwayFromTheWindow()
 {
     ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
@@ -741,10 +792,9 @@ void TestListWindow::longNameIsCutAndSaid()
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    // Qt's own texts as the tool loads them, here under a Russian desktop.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QTranslator qtTexts;
-    qtTextsInRussian = UseQtTexts(qtTexts);
+    // Qt's own texts as the tool loads them, whatever the language of the desktop it runs on.
+    const RussianQtTexts qtTexts;
+    qtTextsInRussian = qtTexts.Loaded();
     TestListWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
