@@ -153,6 +153,31 @@ void BM_Keystroke(benchmark::State& state)
     state.counters["stall_ms"] = longestStall;
 }
 
+// Ctrl+Home and Ctrl+End in turn, with the text in the box and counted: the longest time one
+// key holds the window, the first jump to the far end included.
+void BM_JumpToEnds(benchmark::State& state)
+{
+    QGuiApplication::clipboard()->setText(TeachersText(Bytes(state)));
+    Window w;
+    // As a teacher puts it in: pasted, piece by piece, the caret left at its end.
+    QTest::keySequence(w.box, QKeySequence::Paste);
+    UntilCounted(w.counted);
+    double longestAnswer = 0;
+    bool toEnd = false;
+    for (auto _ : state) {
+        QElapsedTimer time;
+        time.start();
+        QTest::keyClick(w.box, toEnd ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+        // What the key leaves for the event loop (the repaint of the lines now in view).
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const double answer = Milliseconds(time);
+        longestAnswer = std::max(longestAnswer, answer);
+        state.SetIterationTime(answer / 1e3);
+        toEnd = !toEnd;
+    }
+    state.counters["answer_ms"] = longestAnswer;
+}
+
 // The one stretch of a build in which some lists may be new and others old: the ten renames
 // that put the staged set in place of the old one, each old list kept beforehand.
 void BM_TenListsPutInPlace(benchmark::State& state)
@@ -187,6 +212,7 @@ void Sizes(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_OpenFile)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_CountPaste)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_Keystroke)->Apply(Sizes)->Iterations(5);
+BENCHMARK(BM_JumpToEnds)->Apply(Sizes)->Iterations(6);
 
 int main(int argc, char** argv)
 {
