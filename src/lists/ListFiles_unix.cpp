@@ -93,17 +93,16 @@ bool LinksUnsupported(int error)
     return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV;
 }
 
-// The name a page is written under before it takes its place: hidden, and this process's
-// own, so that two writers of one page never share it.
+// The name a file is written under before it takes its place: hidden, and this process's
+// own, so that two writers never share it; short, so that a target whose name takes nearly
+// all the bytes a name may have still has one.
 std::filesystem::path NewFileBeside(const std::filesystem::path& target)
 {
     static std::atomic<unsigned> made = 0;
-    constexpr std::string_view Mark = ".bukvolaz-new-";
     const std::filesystem::path folder = target.parent_path();
-    const std::string name = target.filename().string();
-    // What an ended writer left of its own, under the same mark, goes first.
+    // What an ended writer left, under the same mark, goes first.
     std::error_code error;
-    const std::string prefix = "." + name + std::string(Mark);
+    const std::string prefix = ".bukvolaz-new-";
     for (const auto& entry :
          std::filesystem::directory_iterator(folder.empty() ? "." : folder, error)) {
         const std::string leftover = entry.path().filename().string();

@@ -93,11 +93,12 @@ void WriteNewFile(const std::filesystem::path& path, std::string_view bytes)
 
 void ReplaceWhole(const std::filesystem::path& target, std::string_view bytes)
 {
-    // This process's own name beside the target, so that two writers never share it.
+    // This process's own name beside the target, so that two writers never share it; short,
+    // so that a target whose name takes nearly all a name may have still has one.
     static std::atomic<unsigned> made = 0;
-    std::filesystem::path staged = target;
-    staged +=
-        L".bukvolaz-new-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(made++);
+    const std::filesystem::path staged =
+        target.parent_path() / (L".bukvolaz-new-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                std::to_wstring(made++));
     try {
         WriteNewFile(staged, bytes);
     } catch (const EListFileError& error) {

@@ -6,6 +6,7 @@
 #include "ListFixtures.h"
 #include "ListFormat.h"
 #include "ListServices.h"
+#include "ListText.h"
 #include "ListWindow.h"
 #include "RussianDialogs.h"
 #include "SourceWords.h"
@@ -181,6 +182,7 @@ private slots:
     void keysPressedWhileALongTextGoesInAreSaid_data();
     void keysPressedWhileALongTextGoesInAreSaid();
     void longNameIsCutAndSaid();
+    void nameOfManyBytesGetsItsFolderAndShortcut();
 
 private:
     // Every game a window starts is ended with the test, whatever its outcome.
@@ -787,6 +789,33 @@ void TestListWindow::longNameIsCutAndSaid()
     QVERIFY2(Status(window).startsWith("Название длиннее 100 знаков"), qPrintable(Status(window)));
     QCOMPARE(QFileInfo(Find<QLineEdit>(window, "Папка для списков")->text()).fileName(),
              QString(100, QChar(u'я')));
+}
+
+// 84 CJK characters are 252 bytes: within the characters a name may have, beyond the bytes
+// the shortcut's name leaves room for. Cut by bytes, the lists and the shortcut are written.
+void TestListWindow::nameOfManyBytesGetsItsFolderAndShortcut()
+{
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    EndGamesWith(window);
+    window.show();
+    Paste(window, SixWords);
+    Paste(Find<QLineEdit>(window, "Название набора слов"), QString(84, QChar(u'漢')));
+    const QString kept(static_cast<qsizetype>(LongestSetNameBytes / 3), QChar(u'漢'));
+    QCOMPARE(QFileInfo(Find<QLineEdit>(window, "Папка для списков")->text()).fileName(), kept);
+    made_ << Find<QLineEdit>(window, "Папка для списков")->text();
+
+    QTest::mouseClick(Find<QAbstractButton>(window, "Сохранить и играть"), Qt::LeftButton);
+
+    QVERIFY2(Status(window).contains("На рабочем столе — ярлык «Букволаз — " + kept + "»."),
+             qPrintable(Status(window)));
+    QVERIFY2(Status(window).endsWith("Игра запущена."), qPrintable(Status(window)));
+    const QString shortcut = QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
+                                 .filePath("Букволаз — " + kept);
+#ifdef Q_OS_WIN
+    QVERIFY(QFile::remove(shortcut + ".lnk"));
+#else
+    QVERIFY(QFile::remove(shortcut + ".desktop"));
+#endif
 }
 
 int main(int argc, char** argv)
