@@ -23,6 +23,7 @@ PACKAGES="
     xdotool
     python3
     strace
+    libxml2-utils
     orca
     speech-dispatcher
     speech-dispatcher-espeak-ng

@@ -16,6 +16,7 @@ constexpr std::string_view Help = R"(Использование: bukvolaz-lists 
   или:          bukvolaz-lists check [ПАПКА]
   или:          bukvolaz-lists build [--force] [--] ИСТОЧНИК [ПАПКА]
   или:          bukvolaz-lists page [--force] [--] ИСТОЧНИК ФАЙЛ.html
+  или:          bukvolaz-lists scorm [--force] [--] ИСТОЧНИК ФАЙЛ.zip
 Проверяет и собирает списки слов игры «Букволаз», 3.txt … 12.txt.
 Без команды открывает окно «Букволаз — свои слова» (со словами из ФАЙЛА).
 
@@ -34,9 +35,12 @@ constexpr std::string_view Help = R"(Использование: bukvolaz-lists 
                           (ряды без них — из списков игры): её можно открыть в
                           браузере прямо с диска, отправить ученикам или выложить
                           на сайт школы
+  scorm ИСТОЧНИК ФАЙЛ.zip записать ту же игру пакетом SCORM 1.2 для Moodle и других
+                          школьных платформ: платформа запишет в журнал оценок
+                          результат каждого ученика
 
 Параметры:
-  --force      при build и page заменять и файлы, которые записаны не этой
+  --force      при build, page и scorm заменять и файлы, которые записаны не этой
                программой
   --           дальше — только имена файлов и папок, даже если они начинаются с «-»
   -h, --help   показать эту справку и выйти
@@ -49,9 +53,10 @@ constexpr std::string_view Help = R"(Использование: bukvolaz-lists 
   bukvolaz-lists check data
   bukvolaz-lists build мои-слова.txt мои-списки
   bukvolaz-lists page мои-слова.txt букволаз-класс.html
+  bukvolaz-lists scorm мои-слова.txt букволаз-moodle.zip
 )";
 
-constexpr std::array<std::string_view, 3> Commands = {"check", "build", "page"};
+constexpr std::array<std::string_view, 4> Commands = {"check", "build", "page", "scorm"};
 
 int Usage(std::ostream& faults, std::string_view problem)
 {
@@ -187,26 +192,49 @@ int RunBuild(const std::filesystem::path& source, const std::filesystem::path& f
     return 0;
 }
 
-int RunPage(const std::filesystem::path& source, const std::filesystem::path& page,
-            const std::filesystem::path& bundledFolder, bool force, std::ostream& out,
-            std::ostream& faults)
+namespace
 {
-    constexpr std::string_view NotWritten = "Страница не записана.";
+// One file of the source's words, made by `make`, which says what it wrote: a page, or what
+// holds one; `notWritten` ends the report of a failure.
+using MakeFile = GameLists (*)(const SourceWords&, const std::filesystem::path&,
+                               const std::filesystem::path&, bool);
+int RunOneFile(const std::filesystem::path& source, const std::filesystem::path& file,
+               const std::filesystem::path& bundledFolder, bool force, MakeFile make,
+               std::string_view written, std::string_view notWritten, std::ostream& out,
+               std::ostream& faults)
+{
     const std::optional<SourceWords> words = ReadSource(source, faults);
     if (!words) {
-        faults << NotWritten << '\n';
+        faults << notWritten << '\n';
         return 1;
     }
     try {
-        const GameLists lists = MakePage(*words, page, bundledFolder, force);
-        out << ShownPath(page) << ": записана страница игры\n"
+        const GameLists lists = make(*words, file, bundledFolder, force);
+        out << ShownPath(file) << ": " << written << '\n'
             << DescribeRows(RowsFilledBy(lists)) << '\n';
         return 0;
     } catch (const Exception& error) {
         PrintError(faults, ShownPath(source), error);
     }
-    faults << NotWritten << '\n';
+    faults << notWritten << '\n';
     return 1;
+}
+} // namespace
+
+int RunPage(const std::filesystem::path& source, const std::filesystem::path& page,
+            const std::filesystem::path& bundledFolder, bool force, std::ostream& out,
+            std::ostream& faults)
+{
+    return RunOneFile(source, page, bundledFolder, force, MakePage, "записана страница игры",
+                      "Страница не записана.", out, faults);
+}
+
+int RunScorm(const std::filesystem::path& source, const std::filesystem::path& package,
+             const std::filesystem::path& bundledFolder, bool force, std::ostream& out,
+             std::ostream& faults)
+{
+    return RunOneFile(source, package, bundledFolder, force, MakeScormPackage,
+                      "записан пакет SCORM 1.2 для Moodle", "Пакет не записан.", out, faults);
 }
 
 int RunCommandLine(const std::vector<std::string>& arguments,
@@ -237,7 +265,7 @@ int RunCommandLine(const std::vector<std::string>& arguments,
         }
     }
     if (operands.empty())
-        return Usage(faults, "не указана команда: check, build или page");
+        return Usage(faults, "не указана команда: check, build, page или scorm");
 
     const std::string_view command = operands.front();
     const std::vector<std::string_view> paths(operands.begin() + 1, operands.end());
@@ -245,7 +273,7 @@ int RunCommandLine(const std::vector<std::string>& arguments,
         return Usage(faults, "имя файла или папки пустое: укажите его, или «.» для текущей папки");
     if (command == "check") {
         if (force)
-            return Usage(faults, "--force бывает только у команд build и page");
+            return Usage(faults, "--force бывает только у команд build, page и scorm");
         if (paths.size() > 1)
             return Usage(faults, "check проверяет одну папку");
         return RunCheck(PathFromArgument(paths.empty() ? "." : paths[0]), out, faults);
@@ -263,6 +291,12 @@ int RunCommandLine(const std::vector<std::string>& arguments,
         return RunPage(PathFromArgument(paths[0]), PathFromArgument(paths[1]), bundledFolder, force,
                        out, faults);
     }
-    return Usage(faults,
-                 "неизвестная команда " + std::string(command) + ": бывают check, build и page");
+    if (command == "scorm") {
+        if (paths.size() != 2)
+            return Usage(faults, "scorm ждёт источник и файл пакета");
+        return RunScorm(PathFromArgument(paths[0]), PathFromArgument(paths[1]), bundledFolder,
+                        force, out, faults);
+    }
+    return Usage(faults, "неизвестная команда " + std::string(command) +
+                             ": бывают check, build, page и scorm");
 }

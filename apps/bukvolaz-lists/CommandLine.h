@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// bukvolaz-lists on the command line: check, build and page, each saying what it did to
+// bukvolaz-lists on the command line: check, build, page and scorm, each saying what it did to
 // `out` and every fault to `faults`, and returning the process's exit code.
 
 inline constexpr int UsageError = 2;
@@ -33,7 +33,11 @@ int RunBuild(const std::filesystem::path& source, const std::filesystem::path& f
              std::ostream& faults);
 
 // Writes the page of the source list's words, filling rows without source words from the
-// bundled lists as the build does; reports as RunBuild does. Returns 0 or 1.
+// bundled lists as the build does; reports as RunBuild does. Returns 0 or 1. RunScorm writes
+// the same page packaged for a learning platform.
 int RunPage(const std::filesystem::path& source, const std::filesystem::path& page,
             const std::filesystem::path& bundledFolder, bool force, std::ostream& out,
             std::ostream& faults);
+int RunScorm(const std::filesystem::path& source, const std::filesystem::path& package,
+             const std::filesystem::path& bundledFolder, bool force, std::ostream& out,
+             std::ostream& faults);

@@ -14,6 +14,7 @@
 #else
 #include "ListFiles.h"
 #include "Places.h"
+#include "WholeFile.h"
 
 #include <filesystem>
 #endif
@@ -102,7 +103,7 @@ QString WriteDesktopShortcut(const QString& title, const QString& program, const
     const QByteArray bytes = entry.toUtf8();
     // Written whole, as the lists are, and the cause told when it cannot be.
     try {
-        ReplaceWhole(PathFromText(path), bytes.toStdString());
+        WriteFileWhole(PathFromText(path), bytes.toStdString(), true, nullptr);
     } catch (const EListFileError& error) {
         throw Exception("ярлык не удалось записать: " + path.toStdString() + ": " +
                         error.Message());

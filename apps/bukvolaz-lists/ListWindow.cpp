@@ -136,6 +136,8 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     saveAndPlay_->setAccessibleName(QStringLiteral("Сохранить и играть"));
     savePage_ = new QPushButton(QStringLiteral("Сохранить &страницу…"));
     savePage_->setAccessibleName(QStringLiteral("Сохранить страницу…"));
+    savePackage_ = new QPushButton(QStringLiteral("Сохранить для &Moodle…"));
+    savePackage_->setAccessibleName(QStringLiteral("Сохранить для Moodle…"));
     saveAndPlay_->setDefault(true);
     // The outcome is reached by Tab too, so that a screen reader can read it again.
     status_ = new QLabel;
@@ -166,6 +168,7 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     auto* saveRow = new QHBoxLayout;
     saveRow->addWidget(saveAndPlay_);
     saveRow->addWidget(savePage_);
+    saveRow->addWidget(savePackage_);
     saveRow->addStretch(1);
     layout->addLayout(saveRow, 2, 0, 1, 2);
     layout->addWidget(status_, 3, 0, 1, 2);
@@ -174,7 +177,7 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
 
     const QList<QWidget*> tabOrder = {words_,       openFile_, rowCounts_,    refused_,
                                       name_,        folder_,   chooseFolder_, shortcut_,
-                                      saveAndPlay_, savePage_, status_};
+                                      saveAndPlay_, savePage_, savePackage_,  status_};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -195,6 +198,7 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     connect(chooseFolder_, &QPushButton::clicked, this, &ListWindow::ChooseFolder);
     connect(saveAndPlay_, &QPushButton::clicked, this, &ListWindow::SaveAndPlay);
     connect(savePage_, &QPushButton::clicked, this, &ListWindow::SavePage);
+    connect(savePackage_, &QPushButton::clicked, this, &ListWindow::SavePackage);
 
     TextChanged();
     ShowStatus(QStringLiteral("Впишите слова или откройте файл, затем нажмите «Сохранить и "
@@ -403,30 +407,55 @@ void ListWindow::SaveAndPlay()
 
 void ListWindow::SavePage()
 {
-    // The page holds the words as counted: never those of a text still going in.
+    // The save dialog has asked before a file is replaced: the teacher's yes is --force.
+    SaveOneFile(
+        QStringLiteral("Сохранить страницу"), QStringLiteral(".html"),
+        QStringLiteral("Страница (*.html)"),
+        [this](const std::filesystem::path& page, const SourceWords& words) {
+            MakePage(words, page, bundledFolder_, true);
+        },
+        QStringLiteral("Страница %1 записана: её можно открыть в браузере, отправить ученикам "
+                       "или выложить на сайт школы."),
+        QStringLiteral("Страница не записана."));
+}
+
+void ListWindow::SavePackage()
+{
+    // The save dialog has asked before a file is replaced: the teacher's yes is --force.
+    SaveOneFile(
+        QStringLiteral("Сохранить для Moodle"), QStringLiteral(".zip"),
+        QStringLiteral("Пакет SCORM (*.zip)"),
+        [this](const std::filesystem::path& package, const SourceWords& words) {
+            MakeScormPackage(words, package, bundledFolder_, true);
+        },
+        QStringLiteral("Пакет %1 записан: загрузите его в курс Moodle как элемент «Пакет "
+                       "SCORM», и оценки учеников будут в журнале оценок."),
+        QStringLiteral("Пакет не записан."));
+}
+
+void ListWindow::SaveOneFile(
+    const QString& title, const QString& suffix, const QString& filter,
+    const std::function<void(const std::filesystem::path&, const SourceWords&)>& write,
+    const QString& written, const QString& notWritten)
+{
+    // The file holds the words as counted: never those of a text still going in.
     if (countedVersion_ != textVersion_) {
         ShowStatus(NotCountedYet);
         status_->setFocus();
         return;
     }
     const QString chosen =
-        ChooseFileToSave(this, QStringLiteral("Сохранить страницу"),
-                         Documents().absoluteFilePath(WordSetName() + QStringLiteral(".html")),
-                         QStringLiteral("Страница (*.html)"));
+        ChooseFileToSave(this, title, Documents().absoluteFilePath(WordSetName() + suffix), filter);
     if (chosen.isEmpty())
         return;
-    const std::filesystem::path page = PathFromText(chosen);
+    const std::filesystem::path file = PathFromText(chosen);
     try {
-        // The save dialog has asked before replacing a file.
-        MakePage(*counted_, page, bundledFolder_, true);
-        ShowStatus(QStringLiteral("Страница %1 записана: её можно открыть в браузере, отправить "
-                                  "ученикам или выложить на сайт школы.")
-                       .arg(Shown(page)));
+        write(file, *counted_);
+        ShowStatus(written.arg(Shown(file)));
     } catch (const Exception& error) {
         const auto* fileError = dynamic_cast<const EListFileError*>(&error);
         ShowStatus((fileError ? Shown(fileError->File) + ": " : QString()) +
-                   QString::fromStdString(error.Message()) +
-                   QStringLiteral(". Страница не записана."));
+                   QString::fromStdString(error.Message()) + ". " + notWritten);
     }
     status_->setFocus();
 }

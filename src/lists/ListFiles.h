@@ -35,12 +35,6 @@ std::string DescribeCause(FileCause cause, long code);
 // the file closed. A file of that name must not exist. On failure no file is left.
 void WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
 
-// Puts the bytes in the place of `target` whole or not at all: written in full to a new
-// file beside it, flushed, then renamed over it, so that a reader, a crash or a full disk
-// meets the old file or the new one, never a part. A symbolic link in its place is
-// replaced, never written through.
-void ReplaceWhole(const std::filesystem::path& target, std::string_view bytes);
-
 // Makes one folder; its parent must exist. False when it already exists as a folder, as when
 // another build made it a moment before.
 bool MakeFolder(const std::filesystem::path& folder);

@@ -4,13 +4,11 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <utility>
 
 namespace
@@ -93,30 +91,6 @@ bool LinksUnsupported(int error)
     return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV;
 }
 
-// The name a file is written under before it takes its place: hidden, and this process's
-// own, so that two writers never share it; short, so that a target whose name takes nearly
-// all the bytes a name may have still has one.
-std::filesystem::path NewFileBeside(const std::filesystem::path& target)
-{
-    static std::atomic<unsigned> made = 0;
-    const std::filesystem::path folder = target.parent_path();
-    // What an ended writer left, under the same mark, goes first.
-    std::error_code error;
-    const std::string prefix = ".bukvolaz-new-";
-    for (const auto& entry :
-         std::filesystem::directory_iterator(folder.empty() ? "." : folder, error)) {
-        const std::string leftover = entry.path().filename().string();
-        if (!leftover.starts_with(prefix))
-            continue;
-        const std::string pid =
-            leftover.substr(prefix.size(), leftover.find('-', prefix.size()) - prefix.size());
-        const long owner = std::strtol(pid.c_str(), nullptr, 10);
-        if (owner > 0 && ::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH)
-            ::unlink(entry.path().c_str());
-    }
-    return folder / (prefix + std::to_string(::getpid()) + "-" + std::to_string(made++));
-}
-
 } // namespace
 
 void WriteNewFile(const std::filesystem::path& path, std::string_view bytes)
@@ -127,22 +101,6 @@ void WriteNewFile(const std::filesystem::path& path, std::string_view bytes)
         ::unlink(path.c_str());
         throw;
     }
-}
-
-void ReplaceWhole(const std::filesystem::path& target, std::string_view bytes)
-{
-    const std::filesystem::path staged = NewFileBeside(target);
-    try {
-        WriteNewFile(staged, bytes);
-    } catch (const EListFileError& error) {
-        throw EListFileError(target, error.Message());
-    }
-    if (::rename(staged.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(staged.c_str());
-        Fail(target, error);
-    }
-    SyncFolder(target.parent_path().empty() ? "." : target.parent_path());
 }
 
 bool MakeFolder(const std::filesystem::path& folder)

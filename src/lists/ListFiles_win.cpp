@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <string>
 
 namespace
@@ -88,27 +87,6 @@ void WriteNewFile(const std::filesystem::path& path, std::string_view bytes)
     } catch (const EListFileError&) {
         DeleteFileW(path.c_str());
         throw;
-    }
-}
-
-void ReplaceWhole(const std::filesystem::path& target, std::string_view bytes)
-{
-    // This process's own name beside the target, so that two writers never share it; short,
-    // so that a target whose name takes nearly all a name may have still has one.
-    static std::atomic<unsigned> made = 0;
-    const std::filesystem::path staged =
-        target.parent_path() / (L".bukvolaz-new-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                std::to_wstring(made++));
-    try {
-        WriteNewFile(staged, bytes);
-    } catch (const EListFileError& error) {
-        throw EListFileError(target, error.Message());
-    }
-    if (!MoveFileExW(staged.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
-        DeleteFileW(staged.c_str());
-        Fail(target, error);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ListServices.h"
 
 #include "PageWriter.h"
+#include "ScormPackage.h"
 
 std::string DescribeForeignList(const ForeignList& list)
 {
@@ -35,5 +36,13 @@ GameLists MakePage(const SourceWords& words, const std::filesystem::path& page,
 {
     const GameLists lists = FillRows(words, bundledFolder);
     WritePage(page, lists, bundledFolder, force);
+    return lists;
+}
+
+GameLists MakeScormPackage(const SourceWords& words, const std::filesystem::path& package,
+                           const std::filesystem::path& bundledFolder, bool force)
+{
+    const GameLists lists = FillRows(words, bundledFolder);
+    WriteScormPackage(package, lists, bundledFolder, force);
     return lists;
 }

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-// The two things a teacher's words become, each made by one function that the command line
-// and every window call alike: the ten lists in a folder, and the page.
+// The things a teacher's words become, each made by one function that the command line
+// and every window call alike: the ten lists in a folder, the page, and the page packaged for
+// a learning platform.
 
 // A build refused before anything was written: lists in the folder that this tool did not
 // write, which it replaces only when forced.
@@ -41,3 +42,8 @@ GameLists BuildLists(const SourceWords& words, const std::filesystem::path& fold
 // Fills the rows and writes the game's page with them, whole or not at all (see WritePage).
 GameLists MakePage(const SourceWords& words, const std::filesystem::path& page,
                    const std::filesystem::path& bundledFolder, bool force);
+
+// Fills the rows and writes the same page as a package for a school's learning platform,
+// whole or not at all (see WriteScormPackage).
+GameLists MakeScormPackage(const SourceWords& words, const std::filesystem::path& package,
+                           const std::filesystem::path& bundledFolder, bool force);

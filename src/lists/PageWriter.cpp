@@ -3,6 +3,7 @@
 #include "ListFiles.h"
 #include "ListFormat.h"
 #include "ListText.h"
+#include "WholeFile.h"
 #include "wordlists/WordListFile.h"
 
 namespace
@@ -52,34 +53,18 @@ bool IsBuiltPage(std::string_view bytes)
            std::string_view::npos;
 }
 
-void WritePage(const std::filesystem::path& page, const GameLists& lists,
-               const std::filesystem::path& bundledFolder, bool force)
+std::string PageFor(const GameLists& lists, const std::filesystem::path& bundledFolder)
 {
     const std::filesystem::path templateFile = bundledFolder / PageTemplateName;
-    std::string made;
     try {
-        made = RenderPage(ReadInputFile(templateFile), lists);
+        return RenderPage(ReadInputFile(templateFile), lists);
     } catch (const Exception& error) {
         throw EListFileError(templateFile, error.Message());
     }
-    if (!force) {
-        constexpr std::string_view WithForce = "; чтобы заменить его, добавьте --force";
-        if (IsLink(page))
-            throw EListFileError(page, "на месте страницы — ссылка на другой файл" +
-                                           std::string(WithForce));
-        std::error_code error;
-        if (std::filesystem::exists(page, error)) {
-            bool ours = false;
-            try {
-                ours = IsBuiltPage(ReadInputFile(page));
-            } catch (const Exception&) {
-                throw EListFileError(page,
-                                     "файл уже есть, и его не прочитать" + std::string(WithForce));
-            }
-            if (!ours)
-                throw EListFileError(page, "файл уже есть, и это не страница этой программы" +
-                                               std::string(WithForce));
-        }
-    }
-    ReplaceWhole(page, made);
+}
+
+void WritePage(const std::filesystem::path& page, const GameLists& lists,
+               const std::filesystem::path& bundledFolder, bool force)
+{
+    WriteFileWhole(page, PageFor(lists, bundledFolder), force, IsBuiltPage);
 }

@@ -21,9 +21,13 @@ std::string RenderPage(std::string_view pageTemplate, const GameLists& lists);
 // `force`.
 bool IsBuiltPage(std::string_view bytes);
 
+// The page for the lists, from the template in `bundledFolder`. Throws EListFileError for
+// the template when it cannot be read or holds no place for lists.
+std::string PageFor(const GameLists& lists, const std::filesystem::path& bundledFolder);
+
 // Writes the page for the lists to `page`, from the template in `bundledFolder`, whole or
-// not at all. Without `force` it refuses to replace a file that is no page of this tool's,
-// or a symbolic link; with it, a link is replaced by the page, never written through.
-// Throws EListFileError for the template or the page when either cannot be read or written.
+// not at all, as WriteFileWhole does: without `force` it replaces only a page of this
+// tool's; with it, a link is replaced by the page, never written through. Throws
+// EListFileError for the template or the page when either cannot be read or written.
 void WritePage(const std::filesystem::path& page, const GameLists& lists,
                const std::filesystem::path& bundledFolder, bool force = false);

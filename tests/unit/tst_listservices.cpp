@@ -238,12 +238,15 @@ void TestListServices::pageReplacesOnlyItsOwnFileUnlessForced_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("no page yet") << "none" << false << 0 << "записана страница игры";
     QTest::newRow("last week's page") << "ours" << false << 0 << "записана страница игры";
-    QTest::newRow("a file of someone else's") << "foreign" << false << 1
-                                              << "ошибка: файл уже есть, и это не страница этой "
-                                                 "программы; чтобы заменить его, добавьте --force";
+    QTest::newRow("a file of someone else's")
+        << "foreign" << false << 1
+        << "ошибка: файл уже есть, и записан он не этой программой (или изменён после неё); "
+           "чтобы заменить его, добавьте --force";
     QTest::newRow("a file of someone else's, forced") << "foreign" << true << 0 << "записана";
     QTest::newRow("a link to another file")
-        << "link" << false << 1 << "ошибка: на месте страницы — ссылка на другой файл";
+        << "link" << false << 1
+        << "ошибка: на этом месте — ссылка на другой файл; чтобы заменить саму ссылку, добавьте "
+           "--force";
     QTest::newRow("a link to another file, forced") << "link" << true << 0 << "записана";
 }
 
