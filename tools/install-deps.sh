@@ -29,6 +29,7 @@ PACKAGES="
     x11-utils
     xdotool
     python3
+    strace
     libxml2-utils
     orca
     speech-dispatcher

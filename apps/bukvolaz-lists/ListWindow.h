@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListBuilder.h"
+#include "SourceWords.h"
 
 #include <QTextBlock>
 #include <QThread>
@@ -69,7 +69,7 @@ private:
     // the fault and `notWritten`.
     void
     SaveOneFile(const QString& title, const QString& suffix, const QString& filter,
-                const std::function<void(const std::filesystem::path&, const GameLists&)>& write,
+                const std::function<void(const std::filesystem::path&, const SourceWords&)>& write,
                 const QString& written, const QString& notWritten);
     // Writes the lists, the shortcut if asked, and starts the game; says what came of it.
     QString SaveAndStartGame();
