@@ -21,6 +21,7 @@ PACKAGES="
     openbox
     x11-utils
     xdotool
+    inotify-tools
     python3
     orca
     speech-dispatcher
