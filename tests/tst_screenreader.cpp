@@ -39,6 +39,11 @@ private:
     bool gameOffCourse_ = false;
 };
 
+// How long Orca may take to say what a key brings, or the window manager to give the
+// game the focus. Every wait ends as soon as it comes; only a wait for what never
+// comes lasts this long, so a screen reader slowed by a loaded machine still passes.
+static constexpr int Patience = 60000; // ms
+
 // What Orca says, in the words of its version: Orca 48 dropped "нажимаемая" from a
 // button's role and says "уведомление" as an utterance of its own before the note,
 // where Orca 43 says it as the note's prefix.
@@ -107,7 +112,7 @@ void TestScreenReader::Press(const QString& key, const QStringList& expected)
     QTRY_VERIFY2_WITH_TIMEOUT(SaysInOrder(said = SaidSince(offset), expected),
                               qPrintable(QString("after %1 Orca said: %2, not: %3")
                                              .arg(key, said.join(" | "), expected.join(" | "))),
-                              20000);
+                              Patience);
     qInfo().noquote() << key << "->" << said.join(" | ");
 }
 
@@ -140,14 +145,14 @@ void TestScreenReader::initTestCase()
     // The window is Orca's once it has named it, and the keys' once the window
     // manager has given it the focus: under load that may come later, and a key
     // sent before would reach no window.
-    QTRY_VERIFY_WITH_TIMEOUT(SaysInOrder(SaidSince(offset), {"Букволаз рамка"}), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(SaysInOrder(SaidSince(offset), {"Букволаз рамка"}), Patience);
     const auto focusedProcess = [] {
         QProcess xdotool;
         xdotool.start("xdotool", {"getwindowfocus", "getwindowpid"});
         xdotool.waitForFinished();
         return xdotool.readAllStandardOutput().trimmed().toLongLong();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(focusedProcess(), game_.processId(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(focusedProcess(), game_.processId(), Patience);
 }
 
 void TestScreenReader::upTellsTheWordsLength()
@@ -247,7 +252,7 @@ void TestScreenReader::f10OpensTheMenuAndExitCloses()
     // until the screen reader has seen it, and one still on its way at the exit would
     // never be freed.
     QCOMPARE(QProcess::execute("xdotool", {"keydown", "Return"}), 0);
-    QVERIFY(game_.waitForFinished(20000));
+    QVERIFY(game_.waitForFinished(Patience));
     QCOMPARE(QProcess::execute("xdotool", {"keyup", "Return"}), 0);
     QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_.exitCode(), 0);
