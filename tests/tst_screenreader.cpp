@@ -5,6 +5,8 @@
 #include "Spoken.h"
 #include "WindowTest.h"
 
+#include <QDeadlineTimer>
+#include <QFileSystemWatcher>
 #include <QProcess>
 
 class TestScreenReader : public QObject
@@ -32,6 +34,7 @@ private:
     void Press(const QString& key, const QStringList& said);
     static qint64 LogSize() { return QFileInfo(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG")).size(); }
     static QStringList SaidSince(qint64 offset);
+    static bool AwaitSaid(qint64 offset, const QStringList& expected, QStringList* said);
 
     ListFolder lists_;
     QProcess game_;
@@ -100,6 +103,25 @@ static bool SaysInOrder(const QStringList& said, const QStringList& expected)
     return next == expected.size();
 }
 
+// Waits until Orca has said each text, in order, since <offset> of its log, reading
+// the log again each time it grows. False once Patience has passed without.
+bool TestScreenReader::AwaitSaid(qint64 offset, const QStringList& expected, QStringList* said)
+{
+    QFileSystemWatcher log({qEnvironmentVariable("BUKVOLAZ_ORCA_LOG")});
+    QSignalSpy grown(&log, &QFileSystemWatcher::fileChanged);
+    const QDeadlineTimer deadline(Patience);
+    for (;;) {
+        // Cleared before the log is read: what it gains meanwhile is read next time.
+        grown.clear();
+        if (SaysInOrder(*said = SaidSince(offset), expected))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        if (grown.isEmpty())
+            grown.wait(int(deadline.remainingTime()));
+    }
+}
+
 void TestScreenReader::Press(const QString& key, const QStringList& expected)
 {
     // A slot's later keys wait for no speech once a press has failed: they would only
@@ -109,10 +131,9 @@ void TestScreenReader::Press(const QString& key, const QStringList& expected)
     const qint64 offset = LogSize();
     QCOMPARE(QProcess::execute("xdotool", {"key", key}), 0);
     QStringList said;
-    QTRY_VERIFY2_WITH_TIMEOUT(SaysInOrder(said = SaidSince(offset), expected),
-                              qPrintable(QString("after %1 Orca said: %2, not: %3")
-                                             .arg(key, said.join(" | "), expected.join(" | "))),
-                              Patience);
+    QVERIFY2(AwaitSaid(offset, expected, &said),
+             qPrintable(QString("after %1 Orca said: %2, not: %3")
+                            .arg(key, said.join(" | "), expected.join(" | "))));
     qInfo().noquote() << key << "->" << said.join(" | ");
 }
 
@@ -145,7 +166,9 @@ void TestScreenReader::initTestCase()
     // The window is Orca's once it has named it, and the keys' once the window
     // manager has given it the focus: under load that may come later, and a key
     // sent before would reach no window.
-    QTRY_VERIFY_WITH_TIMEOUT(SaysInOrder(SaidSince(offset), {"Букволаз рамка"}), Patience);
+    QStringList said;
+    QVERIFY2(AwaitSaid(offset, {"Букволаз рамка"}, &said),
+             qPrintable("Orca never named the window, only said: " + said.join(" | ")));
     const auto focusedProcess = [] {
         QProcess xdotool;
         xdotool.start("xdotool", {"getwindowfocus", "getwindowpid"});
