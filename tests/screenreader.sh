@@ -86,6 +86,15 @@ another_orca=$!
 # the processes it can see: in a namespace of its own, it sees none. Stopping the
 # namespace's first process stops Orca with it.
 mkdir "$work/orca"
+# AT-SPI gives up on a call that the game has not answered within 800 ms, and Orca
+# then says nothing of it: on a loaded machine the game may answer later. Orca loads
+# this file from its settings' folder as it starts, and waits longer for each call.
+cat >"$work/orca/orca-customizations.py" <<'PYTHON'
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+Atspi.set_timeout(10000, 30000)
+PYTHON
 BUKVOLAZ_ORCA_LOG="$work/orca.log"
 export BUKVOLAZ_ORCA_LOG
 script --quiet --flush \
