@@ -140,7 +140,7 @@ roots="build-essential dpkg-dev
 } >"$out/bukvolaz-$version.buildinfo"
 
 cmake -DVERSION="$version" -DSOURCE="$clone" -DDIST="$out" -DRC="$clone/build/windows/game/apps/bukvolaz/bukvolaz.rc" \
-    -P tests/VersionsAgree.cmake
+    -P tests/package/VersionsAgree.cmake
 (cd "$out" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
 echo "Release $version of $commit in $out:"
 cat "$out/SHA256SUMS"

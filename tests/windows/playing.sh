@@ -15,8 +15,8 @@ if ! command -v wine >/dev/null; then
     echo "Wine is not installed: the Windows tier cannot run here"
     exit 77
 fi
-# shellcheck source=../../tests/xserver.sh
-. "$here/../xserver.sh"
+# shellcheck source=../common/xserver.sh
+. "$here/../common/xserver.sh"
 
 # Wine's session ends before the screen it shows on.
 end_wine_session() {

@@ -10,7 +10,7 @@
 # The first release stays in dist/ (or the folder given), for the tests that follow.
 # Usage: release_reproducible.sh [<folder>]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 first=$(realpath -m "${1:-dist}")
 tools/install-deps.sh diffoscope-minimal disorderfs
 tools/russian-locale.sh

@@ -2,8 +2,8 @@
 # The Debian 13 tier: on a fresh trixie, in a clone of the commit checked out here,
 # the README's two commands and the package. Needs root (debootstrap, mounts).
 #
-#   tests/trixie.sh               the tier
-#   tests/trixie.sh --shell <command>   a command in the root's clone, as the tier runs there
+#   tests/package/trixie.sh               the tier
+#   tests/package/trixie.sh --shell <command>   a command in the root's clone, as the tier runs there
 #
 # The root is made once a month by debootstrap from this machine's own Debian
 # mirror, and kept in ~/.cache/bukvolaz/trixie-root-<year>-<month> with the
@@ -16,7 +16,7 @@
 # game's window stands, and tools/build-deb.sh with lintian, its tests left out
 # (nocheck), because tools/test.sh has just run them on the same commit.
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 steps='
     echo "Debian $(cat /etc/debian_version)"
     # The browser edition is tested on Debian 12'"'"'s emscripten: the page that Debian 13'"'"'s

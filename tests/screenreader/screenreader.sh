@@ -5,7 +5,7 @@
 # into a null sound device, and the Orca screen reader in Russian, whose every
 # utterance lands in $BUKVOLAZ_ORCA_LOG.
 #
-#   tests/desktop.sh tests/screenreader.sh <test program> [its arguments]
+#   tests/desktop/desktop.sh tests/screenreader/screenreader.sh <test program> [its arguments]
 #
 # Every process is private to this run, with its own HOME and XDG folders. Orca
 # runs in a process namespace of its own: it refuses to start beside another Orca of
@@ -14,7 +14,7 @@
 # The whole tier runs in a process namespace of its own (run_in_own_namespace), and
 # is skipped where none can be had.
 set -eu
-. "$(dirname "$0")/wait_for.sh"
+. "$(dirname "$0")/../common/wait_for.sh"
 for command in localedef dbus-daemon gdbus orca speech-dispatcher script unshare inotifywait \
     /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
     command -v "$command" >/dev/null || {

@@ -6,7 +6,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tools" / "make-wordlists"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "make-wordlists"))
 import make_wordlists as mw  # noqa: E402
 
 NO_MINIMUM = {length: 0 for length in mw.MIN_WORDS}

@@ -3,7 +3,7 @@
 # with its own XWayland, a private D-Bus session (and, for GNOME, a private system
 # bus), only the DejaVu fonts visible and a Russian locale.
 #
-#   tests/wayland.sh <gnome|kwin|weston> <width>x<height> <scale> <test program> [its arguments]
+#   tests/wayland/wayland.sh <gnome|kwin|weston> <width>x<height> <scale> <test program> [its arguments]
 #
 # The program finds the compositor in WAYLAND_DISPLAY and its XWayland in DISPLAY;
 # BUKVOLAZ_COMPOSITOR names which it is, and BUKVOLAZ_COMPOSITOR_LOG its log. Every process is private to this run
@@ -25,7 +25,7 @@ for command in $needs dbus-daemon unshare inotifywait; do
         exit 77
     }
 done
-. "$(dirname "$0")/wait_for.sh"
+. "$(dirname "$0")/../common/wait_for.sh"
 # Each compositor's XWayland takes the first free X display, with a lock file and a
 # socket in /tmp and an abstract socket, which a killed one leaves behind: the tier
 # has a /tmp and a network of its own, gone with it.

@@ -3,10 +3,10 @@
 # entry's folder, press «Вверх» and then every letter, and check that the twelve cells
 # of the bottom row show letters and that the game opened no second window (an error
 # box). The controls are found, and the board read, through what the game tells a
-# screen reader: tests/play_through_screen_reader.py. Also validates the installed
+# screen reader: tests/package/play_through_screen_reader.py. Also validates the installed
 # menu entry and AppStream file, and the installed lists and page template.
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 entry=/usr/share/applications/io.github.bukvolaz.Bukvolaz.desktop
 metainfo=/usr/share/metainfo/io.github.bukvolaz.Bukvolaz.metainfo.xml
@@ -24,7 +24,7 @@ if [ "${1:-}" != --on-display ]; then
     bukvolaz-lists --help >/dev/null
     # The screen-reader tier's scene: a screen under a window manager, and the
     # accessibility bus, on which the game tells a screen reader its controls.
-    exec tests/desktop.sh tests/screenreader.sh "$0" --on-display
+    exec tests/desktop/desktop.sh tests/screenreader/screenreader.sh "$0" --on-display
 fi
 
 teacher_words=$(mktemp)
@@ -43,5 +43,5 @@ rm -f "$teacher_words" "$teacher_words.html"
 (cd "$folder" && exec "$command") &
 game=$!
 trap 'kill "$game" 2>/dev/null || true' EXIT
-/usr/bin/python3 tests/play_through_screen_reader.py "$game"
+/usr/bin/python3 tests/package/play_through_screen_reader.py "$game"
 kill -0 "$game" 2>/dev/null || fail "the game has ended"

@@ -5,7 +5,7 @@
 # of that many pixels may be reserved at its bottom, as a desktop's task bar is:
 # the window manager then leaves it out of the work area.
 #
-#   tests/desktop.sh [--screen <width>x<height>] [--panel <height>] <test program> [its arguments]
+#   tests/desktop/desktop.sh [--screen <width>x<height>] [--panel <height>] <test program> [its arguments]
 #
 # Exits 77, which CTest counts as skipped, only where no Xvfb is installed.
 set -eu
@@ -33,8 +33,8 @@ work=$(mktemp -d)
 manager=""
 trap 'kill $manager 2>/dev/null || true; stop_x_server; rm -rf "$work"' EXIT INT TERM
 
-. "$(dirname "$0")/wait_for.sh"
-. "$(dirname "$0")/xserver.sh"
+. "$(dirname "$0")/../common/wait_for.sh"
+. "$(dirname "$0")/../common/xserver.sh"
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 start_x_server "$work" "$screen"
