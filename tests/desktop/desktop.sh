@@ -33,7 +33,9 @@ work=$(mktemp -d)
 manager=""
 trap 'kill $manager 2>/dev/null || true; stop_x_server; rm -rf "$work"' EXIT INT TERM
 
+# shellcheck source=../common/wait_for.sh
 . "$(dirname "$0")/../common/wait_for.sh"
+# shellcheck source=../common/xserver.sh
 . "$(dirname "$0")/../common/xserver.sh"
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 

@@ -14,6 +14,7 @@
 # The whole tier runs in a process namespace of its own (run_in_own_namespace), and
 # is skipped where none can be had.
 set -eu
+# shellcheck source=../common/wait_for.sh
 . "$(dirname "$0")/../common/wait_for.sh"
 for command in localedef dbus-daemon gdbus orca speech-dispatcher script unshare inotifywait \
     /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do

@@ -25,6 +25,7 @@ for command in $needs dbus-daemon unshare inotifywait; do
         exit 77
     }
 done
+# shellcheck source=../common/wait_for.sh
 . "$(dirname "$0")/../common/wait_for.sh"
 # Each compositor's XWayland takes the first free X display, with a lock file and a
 # socket in /tmp and an abstract socket, which a killed one leaves behind: the tier
