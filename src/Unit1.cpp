@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Spoken.h"
+#include "framework/LearningPlatform.h"
 #include "framework/ScreenReader.h"
 #include "framework/Win1251.h"
 #include "wordlists/DrawWord.h"
@@ -241,6 +242,8 @@ void TForm1::StartClick()
     PointRowCells(game_, *row);
     game_.CurrentWord = DrawWord(row->Length, Memo1.Lines, random_);
     ScreenReader::Announce(*this, Spoken::WordDrawn(row->Length));
+    if (game_.RevealedCount == 0)
+        LearningPlatform::GameBegun();
 }
 
 // Where play goes next is decided only here, after the presses since the last
@@ -253,6 +256,7 @@ void TForm1::Timer1Timer()
         Label3.SetCaption(std::to_string(game_.Score));
         ShowResult(true);
         ScreenReader::Announce(*this, Spoken::Result(game_.Score));
+        LearningPlatform::GameCompleted(HitPercent(game_), game_.Score, game_.AttemptCount);
     } else if (RowInPlayComplete(game_)) {
         ScreenReader::Announce(*this, Spoken::RowComplete());
         ScreenReader::Guide(Start);

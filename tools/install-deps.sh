@@ -23,6 +23,7 @@ PACKAGES="
     xdotool
     inotify-tools
     python3
+    libxml2-utils
     orca
     speech-dispatcher
     speech-dispatcher-espeak-ng

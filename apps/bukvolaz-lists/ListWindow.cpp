@@ -1,6 +1,7 @@
 #include "ListWindow.h"
 
 #include "PageWriter.h"
+#include "ScormPackage.h"
 
 #include "DesktopShortcut.h"
 #include "ListBuilder.h"
@@ -148,6 +149,8 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     saveAndPlay_->setAccessibleName(QStringLiteral("Сохранить и играть"));
     savePage_ = new QPushButton(QStringLiteral("Сохранить &страницу…"));
     savePage_->setAccessibleName(QStringLiteral("Сохранить страницу…"));
+    savePackage_ = new QPushButton(QStringLiteral("Сохранить для &Moodle…"));
+    savePackage_->setAccessibleName(QStringLiteral("Сохранить для Moodle…"));
     saveAndPlay_->setDefault(true);
     // The outcome is reached by Tab too, so that a screen reader can read it again.
     status_ = new QLabel;
@@ -178,6 +181,7 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     auto* saveRow = new QHBoxLayout;
     saveRow->addWidget(saveAndPlay_);
     saveRow->addWidget(savePage_);
+    saveRow->addWidget(savePackage_);
     saveRow->addStretch(1);
     layout->addLayout(saveRow, 2, 0, 1, 2);
     layout->addWidget(status_, 3, 0, 1, 2);
@@ -186,7 +190,7 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
 
     const QList<QWidget*> tabOrder = {words_,       openFile_, rowCounts_,    refused_,
                                       name_,        folder_,   chooseFolder_, shortcut_,
-                                      saveAndPlay_, savePage_, status_};
+                                      saveAndPlay_, savePage_, savePackage_,  status_};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -207,6 +211,7 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     connect(chooseFolder_, &QPushButton::clicked, this, &ListWindow::ChooseFolder);
     connect(saveAndPlay_, &QPushButton::clicked, this, &ListWindow::SaveAndPlay);
     connect(savePage_, &QPushButton::clicked, this, &ListWindow::SavePage);
+    connect(savePackage_, &QPushButton::clicked, this, &ListWindow::SavePackage);
 
     TextChanged();
     ShowStatus(QStringLiteral("Впишите слова или откройте файл, затем нажмите «Сохранить и "
@@ -414,29 +419,54 @@ void ListWindow::SaveAndPlay()
 
 void ListWindow::SavePage()
 {
-    // The page holds the words as counted: never those of a text still going in.
+    SaveOneFile(
+        QStringLiteral("Сохранить страницу"), QStringLiteral(".html"),
+        QStringLiteral("Страница (*.html)"),
+        [this](const std::filesystem::path& page, const GameLists& lists) {
+            WritePage(page, lists, bundledFolder_);
+        },
+        QStringLiteral("Страница %1 записана: её можно открыть в браузере, отправить ученикам "
+                       "или выложить на сайт школы."),
+        QStringLiteral("Страница не записана."));
+}
+
+void ListWindow::SavePackage()
+{
+    // The save dialog has asked before a file is replaced: the teacher's yes is --force.
+    SaveOneFile(
+        QStringLiteral("Сохранить для Moodle"), QStringLiteral(".zip"),
+        QStringLiteral("Пакет SCORM (*.zip)"),
+        [this](const std::filesystem::path& package, const GameLists& lists) {
+            WriteScormPackage(package, lists, bundledFolder_, true);
+        },
+        QStringLiteral("Пакет %1 записан: загрузите его в курс Moodle как элемент «Пакет "
+                       "SCORM», и оценки учеников будут в журнале оценок."),
+        QStringLiteral("Пакет не записан."));
+}
+
+void ListWindow::SaveOneFile(
+    const QString& title, const QString& suffix, const QString& filter,
+    const std::function<void(const std::filesystem::path&, const GameLists&)>& write,
+    const QString& written, const QString& notWritten)
+{
+    // The file holds the words as counted: never those of a text still going in.
     if (countedVersion_ != textVersion_) {
         ShowStatus(NotCountedYet);
         status_->setFocus();
         return;
     }
     const QString chosen = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить страницу"),
-        Documents().absoluteFilePath(WordSetName() + QStringLiteral(".html")),
-        QStringLiteral("Страница (*.html)"));
+        this, title, Documents().absoluteFilePath(WordSetName() + suffix), filter);
     if (chosen.isEmpty())
         return;
-    const std::filesystem::path page = PathFromText(chosen);
+    const std::filesystem::path file = PathFromText(chosen);
     try {
-        WritePage(page, FillRows(*counted_, bundledFolder_), bundledFolder_);
-        ShowStatus(QStringLiteral("Страница %1 записана: её можно открыть в браузере, отправить "
-                                  "ученикам или выложить на сайт школы.")
-                       .arg(Shown(page)));
+        write(file, FillRows(*counted_, bundledFolder_));
+        ShowStatus(written.arg(Shown(file)));
     } catch (const Exception& error) {
         const auto* fileError = dynamic_cast<const EListFileError*>(&error);
         ShowStatus((fileError ? Shown(fileError->File) + ": " : QString()) +
-                   QString::fromStdString(error.Message()) +
-                   QStringLiteral(". Страница не записана."));
+                   QString::fromStdString(error.Message()) + ". " + notWritten);
     }
     status_->setFocus();
 }

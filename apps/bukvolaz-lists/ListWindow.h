@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -61,6 +62,15 @@ private:
     void SaveAndPlay();
     // Writes the game with the words inside as one page, to a file the teacher chooses.
     void SavePage();
+    // Writes the same game as a package for a school's learning platform.
+    void SavePackage();
+    // Writes one file of the counted words, chosen in a dialog titled `title` with
+    // `suffix` and `filter`, and says what came of it: `written` with the file's name, or
+    // the fault and `notWritten`.
+    void
+    SaveOneFile(const QString& title, const QString& suffix, const QString& filter,
+                const std::function<void(const std::filesystem::path&, const GameLists&)>& write,
+                const QString& written, const QString& notWritten);
     // Writes the lists, the shortcut if asked, and starts the game; says what came of it.
     QString SaveAndStartGame();
     void ShowStatus(const QString& text);
@@ -99,5 +109,6 @@ private:
     QCheckBox* shortcut_;
     QPushButton* saveAndPlay_;
     QPushButton* savePage_;
+    QPushButton* savePackage_;
     QLabel* status_;
 };

@@ -7,6 +7,7 @@
 #include "ListWindow.h"
 #include "PageWriter.h"
 #include "Places.h"
+#include "ScormPackage.h"
 #include "framework/qt/QtTexts.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ constexpr std::string_view Help = R"(Использование: bukvolaz-lists 
   или:          bukvolaz-lists check [ПАПКА]
   или:          bukvolaz-lists build [--force] ИСТОЧНИК [ПАПКА]
   или:          bukvolaz-lists page ИСТОЧНИК ФАЙЛ.html
+  или:          bukvolaz-lists scorm [--force] ИСТОЧНИК ФАЙЛ.zip
 Проверяет и собирает списки слов игры «Букволаз», 3.txt … 12.txt.
 Без команды открывает окно «Букволаз — свои слова» (со словами из ФАЙЛА).
 
@@ -55,9 +57,13 @@ constexpr std::string_view Help = R"(Использование: bukvolaz-lists 
                           (ряды без них — из списков игры): её можно открыть в
                           браузере прямо с диска, отправить ученикам или выложить
                           на сайт школы
+  scorm ИСТОЧНИК ФАЙЛ.zip записать ту же игру пакетом SCORM 1.2 для Moodle и других
+                          школьных платформ: платформа запишет в журнал оценок
+                          результат каждого ученика
 
 Параметры:
-  --force      при build заменять и файлы, которые записаны не этой программой
+  --force      при build и scorm заменять и файлы, которые записаны не этой
+               программой
   -h, --help   показать эту справку и выйти
   --version    показать версию и выйти
 
@@ -68,9 +74,10 @@ constexpr std::string_view Help = R"(Использование: bukvolaz-lists 
   bukvolaz-lists check data
   bukvolaz-lists build мои-слова.txt мои-списки
   bukvolaz-lists page мои-слова.txt букволаз-класс.html
+  bukvolaz-lists scorm мои-слова.txt букволаз-moodle.zip
 )";
 
-const std::set<std::string_view> Commands = {"check", "build", "page"};
+const std::set<std::string_view> Commands = {"check", "build", "page", "scorm"};
 
 int Usage(std::string_view problem)
 {
@@ -175,13 +182,13 @@ int main(int argc, char* argv[])
             operands.push_back(argument);
     }
     if (operands.empty())
-        return Usage("не указана команда: check, build или page");
+        return Usage("не указана команда: check, build, page или scorm");
 
     const std::string_view command = operands.front();
     const std::vector<std::string_view> paths(operands.begin() + 1, operands.end());
     if (command == "check") {
         if (force)
-            return Usage("--force бывает только у команды build");
+            return Usage("--force бывает только у команд build и scorm");
         if (paths.size() > 1)
             return Usage("check проверяет одну папку");
         return RunCheck(PathFromArgument(paths.empty() ? "." : paths[0]), std::cout, std::cerr);
@@ -195,11 +202,18 @@ int main(int argc, char* argv[])
     }
     if (command == "page") {
         if (force)
-            return Usage("--force бывает только у команды build");
+            return Usage("--force бывает только у команд build и scorm");
         if (paths.size() != 2)
             return Usage("page ждёт источник и файл страницы");
         return RunPage(PathFromArgument(paths[0]), PathFromArgument(paths[1]), BundledListsFolder(),
                        std::cout, std::cerr);
     }
-    return Usage("неизвестная команда " + std::string(command) + ": бывают check, build и page");
+    if (command == "scorm") {
+        if (paths.size() != 2)
+            return Usage("scorm ждёт источник и файл пакета");
+        return RunScorm(PathFromArgument(paths[0]), PathFromArgument(paths[1]),
+                        BundledListsFolder(), force, std::cout, std::cerr);
+    }
+    return Usage("неизвестная команда " + std::string(command) +
+                 ": бывают check, build, page и scorm");
 }

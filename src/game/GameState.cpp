@@ -21,6 +21,8 @@ std::vector<int> GuessLetter(GameState& state, LetterCode code)
         revealed.push_back(state.RowCells[position]);
         ++state.RevealedCount;
     }
+    if (!revealed.empty())
+        ++state.HitCount;
     return revealed;
 }
 
@@ -44,8 +46,14 @@ int ScoreFor(int attemptCount)
     return static_cast<int>(static_cast<float>(percent));
 }
 
+int HitPercent(const GameState& state)
+{
+    return state.AttemptCount > 0 ? state.HitCount * 100 / state.AttemptCount : 0;
+}
+
 void ResetCounters(GameState& state)
 {
     state.RevealedCount = 0;
     state.AttemptCount = 0;
+    state.HitCount = 0;
 }

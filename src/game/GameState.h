@@ -19,6 +19,7 @@ struct GameState {
     int WordLength = 0;
     int RevealedCount = 0;
     int AttemptCount = 0;
+    int HitCount = 0; // the attempts that revealed a cell
     int Score = 0;
 };
 
@@ -35,6 +36,12 @@ bool RowInPlayComplete(const GameState& state);
 
 // CellCount / attempts × 100, truncated; 0 when no attempt has been made.
 int ScoreFor(int attemptCount);
+
+// The share of the attempts that revealed a cell, in percent, truncated; 0 before any
+// attempt. Every letter of a word is pressed once in any game that fills its row, so a full
+// board without a miss gives 100 whatever the words: the score against the best one those
+// words allow.
+int HitPercent(const GameState& state);
 
 // The counters a new game starts from; the word and its row are replaced by the next draw.
 void ResetCounters(GameState& state);

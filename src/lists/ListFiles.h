@@ -28,6 +28,10 @@ void MakeFolder(const std::filesystem::path& folder);
 bool ReplaceKeepingOld(const std::filesystem::path& staged, const std::filesystem::path& target,
                        const std::filesystem::path& backup);
 
+// Puts `staged` in the place of `target` in one step, whatever is there: a link in its place
+// is itself replaced, never what it points to.
+void MoveInPlace(const std::filesystem::path& staged, const std::filesystem::path& target);
+
 // Puts the kept old file back in the place of `target`, in one step.
 void RestoreOld(const std::filesystem::path& backup, const std::filesystem::path& target);
 

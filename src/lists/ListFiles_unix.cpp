@@ -145,10 +145,15 @@ bool ReplaceKeepingOld(const std::filesystem::path& staged, const std::filesyste
     return existed;
 }
 
+void MoveInPlace(const std::filesystem::path& staged, const std::filesystem::path& target)
+{
+    if (::rename(staged.c_str(), target.c_str()) != 0)
+        Fail(target, errno);
+}
+
 void RestoreOld(const std::filesystem::path& backup, const std::filesystem::path& target)
 {
-    if (::rename(backup.c_str(), target.c_str()) != 0)
-        Fail(target, errno);
+    MoveInPlace(backup, target);
 }
 
 void RemoveFile(const std::filesystem::path& file)

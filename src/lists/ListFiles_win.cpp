@@ -120,11 +120,16 @@ bool ReplaceKeepingOld(const std::filesystem::path& staged, const std::filesyste
     return true;
 }
 
-void RestoreOld(const std::filesystem::path& backup, const std::filesystem::path& target)
+void MoveInPlace(const std::filesystem::path& staged, const std::filesystem::path& target)
 {
-    if (!MoveFileExW(backup.c_str(), target.c_str(),
+    if (!MoveFileExW(staged.c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         Fail(target, GetLastError());
+}
+
+void RestoreOld(const std::filesystem::path& backup, const std::filesystem::path& target)
+{
+    MoveInPlace(backup, target);
 }
 
 void RemoveFile(const std::filesystem::path& file)

@@ -1,10 +1,10 @@
 #include "PageWriter.h"
 
 #include "ListText.h"
+#include "WholeFile.h"
 
 #include <QByteArray>
 
-#include <fstream>
 #include <ostream>
 
 namespace
@@ -35,8 +35,7 @@ std::string RenderPage(std::string_view pageTemplate, const GameLists& lists)
            std::string(pageTemplate.substr(at + EmptyLists.size()));
 }
 
-void WritePage(const std::filesystem::path& page, const GameLists& lists,
-               const std::filesystem::path& bundledFolder)
+std::string PageFor(const GameLists& lists, const std::filesystem::path& bundledFolder)
 {
     const std::filesystem::path templateFile = bundledFolder / PageTemplateName;
     std::string pageTemplate;
@@ -45,19 +44,24 @@ void WritePage(const std::filesystem::path& page, const GameLists& lists,
     } catch (const Exception& error) {
         throw EListFileError(templateFile, error.Message());
     }
-    std::string made;
     try {
-        made = RenderPage(pageTemplate, lists);
+        return RenderPage(pageTemplate, lists);
     } catch (const Exception& error) {
         throw EListFileError(templateFile, error.Message());
     }
-    std::ofstream file(page, std::ios::binary | std::ios::trunc);
-    if (!(file << made) || !file.flush())
-        throw EListFileError(page, "не удалось записать страницу");
 }
 
-int RunPage(const std::filesystem::path& source, const std::filesystem::path& page,
-            const std::filesystem::path& bundledFolder, std::ostream& out, std::ostream& faults)
+void WritePage(const std::filesystem::path& page, const GameLists& lists,
+               const std::filesystem::path& bundledFolder)
+{
+    // Put in place as the package is, whole; replacing whatever file stands there, as the
+    // page always has.
+    WriteFileWhole(page, PageFor(lists, bundledFolder), true, nullptr);
+}
+
+int RunFromSource(const std::filesystem::path& source, const std::filesystem::path& bundledFolder,
+                  const std::function<std::string(const GameLists&)>& write,
+                  std::string_view notWritten, std::ostream& out, std::ostream& faults)
 {
     const std::string sourceName = ShownPath(source);
     try {
@@ -66,14 +70,25 @@ int RunPage(const std::filesystem::path& source, const std::filesystem::path& pa
             faults << sourceName << ':' << line.Line << ": предупреждение: " << line.Message
                    << '\n';
         const GameLists lists = FillRows(words, bundledFolder);
-        WritePage(page, lists, bundledFolder);
-        out << ShownPath(page) << ": записана страница игры\n" << DescribeRows(lists) << '\n';
+        out << write(lists) << '\n' << DescribeRows(lists) << '\n';
         return 0;
     } catch (const EListFileError& error) {
         faults << ShownPath(error.File) << ": ошибка: " << error.Message() << '\n';
     } catch (const Exception& error) {
         faults << sourceName << ": ошибка: " << error.Message() << '\n';
     }
-    faults << "Страница не записана.\n";
+    faults << notWritten << '\n';
     return 1;
+}
+
+int RunPage(const std::filesystem::path& source, const std::filesystem::path& page,
+            const std::filesystem::path& bundledFolder, std::ostream& out, std::ostream& faults)
+{
+    return RunFromSource(
+        source, bundledFolder,
+        [&](const GameLists& lists) {
+            WritePage(page, lists, bundledFolder);
+            return ShownPath(page) + ": записана страница игры";
+        },
+        "Страница не записана.", out, faults);
 }

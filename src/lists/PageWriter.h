@@ -3,6 +3,7 @@
 #include "ListBuilder.h"
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -18,12 +19,24 @@ inline constexpr std::string_view PageTemplateName = "bukvolaz-page-template.htm
 // the template holds no place for lists, as a damaged or foreign file would not.
 std::string RenderPage(std::string_view pageTemplate, const GameLists& lists);
 
-// Writes the page for the lists to `page`, from the template in `bundledFolder`. Throws
-// EListFileError for the template or the page when either cannot be read or written.
+// The page for the lists, from the template in `bundledFolder`. Throws EListFileError for
+// the template when it cannot be read or holds no place for lists.
+std::string PageFor(const GameLists& lists, const std::filesystem::path& bundledFolder);
+
+// Writes the page for the lists to `page`, from the template in `bundledFolder`, whole or
+// not at all, as WriteFileWhole does. Throws EListFileError for the template or the page
+// when either cannot be read or written.
 void WritePage(const std::filesystem::path& page, const GameLists& lists,
                const std::filesystem::path& bundledFolder);
 
-// Writes the page of the source list's words, filling rows without source words from the
-// bundled lists as the build does; reports as RunBuild does. Returns the exit code: 0 or 1.
+// Writes one file of the source list's words, a page or what holds one, filling rows without
+// source words from the bundled lists as the build does, and reports as RunBuild does:
+// `write` writes it and says so; `notWritten` ends the report of a failure. Returns the exit
+// code: 0 or 1.
+int RunFromSource(const std::filesystem::path& source, const std::filesystem::path& bundledFolder,
+                  const std::function<std::string(const GameLists&)>& write,
+                  std::string_view notWritten, std::ostream& out, std::ostream& faults);
+
+// Writes the page of the source list's words, as RunFromSource does.
 int RunPage(const std::filesystem::path& source, const std::filesystem::path& page,
             const std::filesystem::path& bundledFolder, std::ostream& out, std::ostream& faults);

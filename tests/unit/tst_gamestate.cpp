@@ -18,6 +18,8 @@ private slots:
     void scoreMatchesTheWorkedExamples();
     void scoreIsTheIntegerQuotientOf7500ForEveryCount();
     void resetKeepsTheWordAndItsRow();
+    void hitPercentIsTheShareOfAttemptsThatRevealed_data();
+    void hitPercentIsTheShareOfAttemptsThatRevealed();
     void rowInPlayIsCompleteOnlyAtItsEnd_data();
     void rowInPlayIsCompleteOnlyAtItsEnd();
 };
@@ -36,6 +38,7 @@ void TestGameState::initialStateIsEmpty()
     QCOMPARE(state.WordLength, 0);
     QCOMPARE(state.RevealedCount, 0);
     QCOMPARE(state.AttemptCount, 0);
+    QCOMPARE(state.HitCount, 0);
     QCOMPARE(state.Score, 0);
 }
 
@@ -107,6 +110,7 @@ void TestGameState::guessRevealsEveryMatchingCellAndCountsOneAttempt()
 
     QCOMPARE(CellList(cells.begin(), cells.end()), revealed);
     QCOMPARE(state.AttemptCount, 5);
+    QCOMPARE(state.HitCount, revealed.isEmpty() ? 0 : 1);
     QCOMPARE(state.RevealedCount, RowOfLength(rowLength).Start + revealed.size());
     QCOMPARE(state.WordLength, word.size());
     QCOMPARE(QByteArray::fromStdString(state.CurrentWord), word);
@@ -145,13 +149,57 @@ void TestGameState::resetKeepsTheWordAndItsRow()
     state.CurrentWord = "\xCC\xC0\xD8\xC8\xCD\xC0";
     state.RevealedCount = 45;
     state.AttemptCount = 30;
+    state.HitCount = 20;
     state.Score = 250;
     ResetCounters(state);
     QCOMPARE(state.RevealedCount, 0);
     QCOMPARE(state.AttemptCount, 0);
+    QCOMPARE(state.HitCount, 0);
     QCOMPARE(state.Score, 250);
     QCOMPARE(state.CurrentWord, std::string("\xCC\xC0\xD8\xC8\xCD\xC0"));
     QCOMPARE(state.RowCells[0], 26);
+}
+
+// A whole board played through GuessLetter: each row's word, and the letters pressed on it.
+void TestGameState::hitPercentIsTheShareOfAttemptsThatRevealed_data()
+{
+    QTest::addColumn<QByteArrayList>("words"); // the 12-letter row's first
+    QTest::addColumn<QByteArray>("pressed");   // the same letters on every row
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("percent");
+    QByteArrayList alternating; // АБАБ…, as the browser tests rig the lists
+    for (int length = MaxRowLength; length >= MinRowLength; --length) {
+        QByteArray word;
+        for (int i = 0; i < length; ++i)
+            word += i % 2 ? '\xC1' : '\xC0';
+        alternating << word;
+    }
+    // Two letters a row: 20 attempts, a score past 100, and no miss.
+    QTest::newRow("no miss, a score of 375") << alternating << QByteArray("\xC0\xC1") << 375 << 100;
+    // «В» first on every row: 30 attempts, 20 of them hits.
+    QTest::newRow("a miss on every row") << alternating << QByteArray("\xC2\xC0\xC1") << 250 << 66;
+    // All 32 letters on every row, as a player who presses every key.
+    QByteArray everyLetter;
+    for (int code = 0xC0; code <= 0xDF; ++code)
+        everyLetter += static_cast<char>(code);
+    QTest::newRow("every key on every row") << alternating << everyLetter << 23 << 6;
+}
+
+void TestGameState::hitPercentIsTheShareOfAttemptsThatRevealed()
+{
+    QFETCH(QByteArrayList, words);
+    QFETCH(QByteArray, pressed);
+    GameState state;
+    QCOMPARE(HitPercent(state), 0);
+    for (const QByteArray& word : words) {
+        PointRowCells(state, *RowForRevealedCount(state.RevealedCount));
+        state.CurrentWord = word.toStdString();
+        for (const char letter : pressed)
+            GuessLetter(state, static_cast<LetterCode>(letter));
+    }
+    QCOMPARE(state.RevealedCount, CellCount);
+    QTEST(ScoreFor(state.AttemptCount), "score");
+    QTEST(HitPercent(state), "percent");
 }
 
 // What the screen reader is told at a tick: a row just completed, not a miss at a row start.

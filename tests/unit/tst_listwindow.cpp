@@ -3,7 +3,10 @@
 #include "ListBuilder.h"
 #include "ListChecker.h"
 #include "ListFixtures.h"
+#include "ListText.h"
 #include "ListWindow.h"
+#include "PageWriter.h"
+#include "ScormPackage.h"
 #include "framework/qt/QtTexts.h"
 #include "wordlists/DrawWord.h"
 
@@ -173,6 +176,8 @@ private slots:
     void keysPressedWhileALongTextGoesInAreSaid_data();
     void keysPressedWhileALongTextGoesInAreSaid();
     void longNameIsCutAndSaid();
+    void packageForMoodleIsSavedWhereChosen_data();
+    void packageForMoodleIsSavedWhereChosen();
 
 private:
     // Every game a window starts is ended with the test, whatever its outcome.
@@ -403,7 +408,7 @@ void TestListWindow::everyControlIsReachedByTabAndNamedInRussian()
     for (QWidget* control : window.findChildren<QListWidget*>())
         controls << control;
     controls << box;
-    QCOMPARE(controls.size(), 10);
+    QCOMPARE(controls.size(), 11);
     for (QWidget* control : controls)
         QVERIFY2(reached.contains(control), qPrintable(control->accessibleName()));
 }
@@ -632,7 +637,7 @@ void TestListWindow::countsOfTheTextBeforeAreNeverShownAsCurrent()
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
                  label->text());
     QVERIFY(!rows->item(0)->font().italic());
-    // Neither the lists nor the page are made from words not yet counted.
+    // Neither the lists, the page nor the package are made from words not yet counted.
     QTest::mouseClick(Find<QAbstractButton>(w.window, "Сохранить и играть"), Qt::LeftButton);
     QVERIFY2(Status(w.window).startsWith("Слова ещё считаются"), qPrintable(Status(w.window)));
     bool dialogShown = false;
@@ -644,6 +649,8 @@ void TestListWindow::countsOfTheTextBeforeAreNeverShownAsCurrent()
             }
     });
     Find<QAbstractButton>(w.window, "Сохранить страницу…")->click();
+    QVERIFY2(Status(w.window).startsWith("Слова ещё считаются"), qPrintable(Status(w.window)));
+    Find<QAbstractButton>(w.window, "Сохранить для Moodle…")->click();
     QVERIFY2(Status(w.window).startsWith("Слова ещё считаются"), qPrintable(Status(w.window)));
     QCoreApplication::processEvents();
     QVERIFY(!dialogShown);
@@ -732,6 +739,70 @@ void TestListWindow::longNameIsCutAndSaid()
     QVERIFY2(Status(window).startsWith("Название длиннее 100 знаков"), qPrintable(Status(window)));
     QCOMPARE(QFileInfo(Find<QLineEdit>(window, "Папка для списков")->text()).fileName(),
              QString(100, QChar(u'я')));
+}
+
+void TestListWindow::packageForMoodleIsSavedWhereChosen_data()
+{
+    QTest::addColumn<bool>("withTemplate"); // beside the bundled lists, as an install has it
+    QTest::newRow("the page template beside the lists") << true;
+    QTest::newRow("no page template") << false;
+}
+
+// «Сохранить для Moodle…» writes the package of the counted words to the file chosen in the
+// save dialog, or says what stood in the way and leaves nothing.
+void TestListWindow::packageForMoodleIsSavedWhereChosen()
+{
+    QFETCH(bool, withTemplate);
+    QTemporaryDir bundled;
+    QVERIFY(bundled.isValid());
+    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
+        const QString list = QString::fromStdString(WordListName(rowLength));
+        QVERIFY(QFile::copy(QDir(BUKVOLAZ_DATA).filePath(list), bundled.filePath(list)));
+    }
+    // The page as the template holds it, with nothing of the game around the lists' place.
+    const QByteArray pageTemplate =
+        R"(<html><script type="application/json" id="bukvolaz-lists">{}</script></html>)";
+    if (withTemplate)
+        QVERIFY(WriteTestFile(QDir(bundled.path()), QString::fromUtf8(PageTemplateName.data()),
+                              pageTemplate));
+    ListWindow window(PathFromText(bundled.path()), BUKVOLAZ_PROGRAM);
+    window.show();
+    QSignalSpy counted(&window, &ListWindow::WordsCounted);
+    Paste(window, SixWords);
+    QVERIFY(counted.count() > 0 || counted.wait(60000));
+
+    const QString package = QDir(home_->path()).filePath("Класс 5Б.zip");
+    QString shownTitle;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                shownTitle = dialog->windowTitle();
+                dialog->selectFile(package);
+                static_cast<QDialog*>(dialog)->accept(); // as its Save button does
+            }
+    });
+    Find<QAbstractButton>(window, "Сохранить для Moodle…")->click();
+    QCOMPARE(shownTitle, QString("Сохранить для Moodle"));
+
+    if (withTemplate) {
+        QCOMPARE(Status(window), "Пакет " + QDir::toNativeSeparators(package) +
+                                     " записан: загрузите его в курс Moodle как элемент «Пакет "
+                                     "SCORM», и оценки учеников будут в журнале оценок.");
+        const QByteArray written = ReadTestFile(QDir(home_->path()), "Класс 5Б.zip");
+        QVERIFY(IsScormPackage(written.toStdString()));
+        // The page inside is the one «Сохранить страницу…» writes of the same words.
+        const std::string page =
+            PageFor(FillRows(ReadSourceWords(SixWords), PathFromText(bundled.path())),
+                    PathFromText(bundled.path()));
+        QVERIFY(written.contains(QByteArray::fromStdString(page)));
+    } else {
+        QVERIFY2(Status(window).startsWith(QDir::toNativeSeparators(
+                     bundled.filePath(QString::fromUtf8(PageTemplateName.data())))),
+                 qPrintable(Status(window)));
+        QVERIFY2(Status(window).endsWith(". Пакет не записан."), qPrintable(Status(window)));
+        QCOMPARE(QDir(home_->path()).entryList({"*.zip", ".*.new"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
 }
 
 int main(int argc, char** argv)

@@ -48,3 +48,25 @@ export async function open(browser, url, viewport = {width: 1366, height: 768}) 
     await page.waitForFunction(() => performance.getEntriesByName('bukvolaz-ready').length > 0);
     return page;
 }
+
+// Every note the live region carries, in order, as a screen reader hears them; `frame` is
+// a page, or a frame that holds the game.
+export async function listen(frame) {
+    await frame.evaluate(() => {
+        window.heard = [];
+        const region = document.getElementById('bukvolaz-notes');
+        new MutationObserver(() => region.textContent && window.heard.push(region.textContent))
+            .observe(region, {childList: true, characterData: true, subtree: true});
+    });
+}
+async function heardCount(frame) {
+    return frame.evaluate(() => window.heard.length);
+}
+// Runs `act` and waits for the note it makes: a note comes only after the moment's
+// tick, so the board is then as the tick left it.
+export async function noteAfter(frame, act) {
+    const before = await heardCount(frame);
+    await act();
+    await frame.waitForFunction(count => window.heard.length > count, {}, before);
+    return frame.evaluate(count => window.heard.slice(count).join(' | '), before);
+}

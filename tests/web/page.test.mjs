@@ -9,7 +9,7 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {launch, open, serve} from './harness.mjs';
+import {launch, listen, noteAfter, open, serve} from './harness.mjs';
 
 const pageFolder = process.env.BUKVOLAZ_PAGE;
 const oneFile = process.env.BUKVOLAZ_ONE_FILE;
@@ -46,27 +46,6 @@ async function served(lists) {
     const server = await serve(pageFolder, lists);
     servers.push(server);
     return server.url;
-}
-
-// Every note the live region carries, in order, as a screen reader hears them.
-async function listen(page) {
-    await page.evaluate(() => {
-        window.heard = [];
-        const region = document.getElementById('bukvolaz-notes');
-        new MutationObserver(() => region.textContent && window.heard.push(region.textContent))
-            .observe(region, {childList: true, characterData: true, subtree: true});
-    });
-}
-async function heardCount(page) {
-    return page.evaluate(() => window.heard.length);
-}
-// Runs `act` and waits for the note it makes: a note comes only after the moment's
-// tick, so the board is then as the tick left it.
-async function noteAfter(page, act) {
-    const before = await heardCount(page);
-    await act();
-    await page.waitForFunction(count => window.heard.length > count, {}, before);
-    return page.evaluate(count => window.heard.slice(count).join(' | '), before);
 }
 
 async function board(page) {

@@ -104,12 +104,12 @@ printf 'кошка\r\nсобака\r\nшкола\r\nучитель\r\nтетра
 "$here/wine.sh" "$installed/bukvolaz-lists.exe" "$user_dir\\Неделя.txt" &
 tool=$!
 focus_window "Букволаз — свои слова" >/dev/null || fail "no window for a file given to the tool"
-# «Сохранить и играть», three Tabs back from the box of words (past the status line and
-# «Сохранить страницу…»), which has the focus once the tool waits for input: its access key
-# is a Cyrillic letter, which the virtual screen's Latin keyboard has not. Each Tab is
-# pressed once the focus has moved.
+# «Сохранить и играть», four Tabs back from the box of words (past the status line,
+# «Сохранить для Moodle…» and «Сохранить страницу…»), which has the focus once the tool waits
+# for input: its access key is a Cyrillic letter, which the virtual screen's Latin keyboard
+# has not. Each Tab is pressed once the focus has moved.
 ask_for_uia "Букволаз — свои слова"
-for tab in 1 2 3; do
+for tab in 1 2 3 4; do
     before=$(wc -l <"$uia_log")
     xdotool key --clearmodifiers shift+Tab
     wait_for_note '^focus ' "$before" >/dev/null || fail "Shift+Tab $tab moved no focus in the tool"
