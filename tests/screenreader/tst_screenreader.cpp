@@ -103,9 +103,9 @@ static bool SaysInOrder(const QStringList& said, const QStringList& expected)
     return next == expected.size();
 }
 
-// Waits until Orca has said each text, in order, since <offset> of its log, reading
-// the log again each time it grows. False once Patience has passed without.
-bool TestScreenReader::AwaitSaid(qint64 offset, const QStringList& expected, QStringList* said)
+// Waits until <done> holds, trying it again each time Orca's log grows. False once
+// Patience has passed without.
+static bool AwaitLog(const std::function<bool()>& done)
 {
     QFileSystemWatcher log({qEnvironmentVariable("BUKVOLAZ_ORCA_LOG")});
     QSignalSpy grown(&log, &QFileSystemWatcher::fileChanged);
@@ -113,13 +113,43 @@ bool TestScreenReader::AwaitSaid(qint64 offset, const QStringList& expected, QSt
     for (;;) {
         // Cleared before the log is read: what it gains meanwhile is read next time.
         grown.clear();
-        if (SaysInOrder(*said = SaidSince(offset), expected))
+        if (done())
             return true;
         if (deadline.hasExpired())
             return false;
         if (grown.isEmpty())
             grown.wait(int(deadline.remainingTime()));
     }
+}
+
+// Waits until Orca has said each text, in order, since <offset> of its log.
+bool TestScreenReader::AwaitSaid(qint64 offset, const QStringList& expected, QStringList* said)
+{
+    return AwaitLog([&] { return SaysInOrder(*said = SaidSince(offset), expected); });
+}
+
+// Whether Orca has seen the game join the desktop since <offset> of its log: "[application
+// | bukvolaz]" in Orca 43's words, "[application: 'bukvolaz']" in Orca 48's.
+static bool GameArrivedSince(qint64 offset)
+{
+    QFile log(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG"));
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(offset))
+        return false;
+    static const QRegularExpression arrived(
+        R"(children-changed:add for \[desktop frame.*\[application(: '| \| )bukvolaz)");
+    return arrived.match(QString::fromUtf8(log.readAll())).hasMatch();
+}
+
+// Runs xdotool with <arguments>; false where it fails or does not end within Patience.
+static bool Xdotool(const QStringList& arguments, QString* output = nullptr)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    if (!xdotool.waitForFinished(Patience) || xdotool.exitCode() != 0)
+        return false;
+    if (output)
+        *output = QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+    return true;
 }
 
 void TestScreenReader::Press(const QString& key, const QStringList& expected)
@@ -163,18 +193,26 @@ void TestScreenReader::initTestCase()
     game_.setProcessChannelMode(QProcess::ForwardedChannels);
     game_.start(BUKVOLAZ_PROGRAM, {});
     QVERIFY(game_.waitForStarted());
-    // The window is Orca's once it has named it, and the keys' once the window
-    // manager has given it the focus: under load that may come later, and a key
-    // sent before would reach no window.
-    QStringList said;
-    QVERIFY2(AwaitSaid(offset, {"Букволаз рамка"}, &said),
-             qPrintable("Orca never named the window, only said: " + said.join(" | ")));
     const auto focusedProcess = [] {
-        QProcess xdotool;
-        xdotool.start("xdotool", {"getwindowfocus", "getwindowpid"});
-        xdotool.waitForFinished();
-        return xdotool.readAllStandardOutput().trimmed().toLongLong();
+        QString pid;
+        return Xdotool({"getwindowfocus", "getwindowpid"}, &pid) ? pid.toLongLong() : 0;
     };
+    // The keys reach the window once the window manager has given it the focus. The game
+    // tells a screen reader that its window is active only once its accessibility has
+    // reached the bus, which on a loaded machine may come after the window manager has
+    // made it active: once Orca has seen the game arrive and the game has the focus, the
+    // window is made active again, and Orca names it.
+    QVERIFY2(AwaitLog([&] { return GameArrivedSince(offset); }),
+             "Orca never saw the game join the desktop");
+    QTRY_COMPARE_WITH_TIMEOUT(focusedProcess(), game_.processId(), Patience);
+    QString window;
+    QVERIFY(Xdotool({"getwindowfocus"}, &window));
+    const qint64 activated = LogSize();
+    QVERIFY2(Xdotool({"windowminimize", "--sync", window}), "the window cannot be minimized");
+    QVERIFY2(Xdotool({"windowactivate", "--sync", window}), "the window cannot be made active");
+    QStringList said;
+    QVERIFY2(AwaitSaid(activated, {"Букволаз рамка"}, &said),
+             qPrintable("Orca never named the window, only said: " + said.join(" | ")));
     QTRY_COMPARE_WITH_TIMEOUT(focusedProcess(), game_.processId(), Patience);
 }
 
