@@ -34,21 +34,34 @@ public:
     // Shows the main window and handles events until it closes.
     void Run();
 
-    // The standard error box: the message with a closing full stop, the
+    // The standard error box: the message as ErrorBoxText gives it, the
     // application's title as caption, an OK button and the error icon.
     void ShowException(const std::exception& error) const;
 
-    // The executable's name cut at its first full stop, all but its first letter
-    // in lower case: the caption of every error box (UTF-8).
-    std::string Title() const;
+    // ApplicationTitle of the program's own executable: the caption of every error
+    // box (UTF-8).
+    const std::string& Title() const { return title_; }
 
     class Native;
     Native& NativeApplication() const { return *native_; }
 
 private:
+    // The backend's: the modal error box with the title as caption, or the page's.
+    void ShowErrorBox(const std::string& text) const;
+
     std::unique_ptr<Native> native_;
     std::unique_ptr<TForm> mainForm_;
+    std::string title_;
 };
+
+// The executable's name without its folder, cut at its first full stop, all but its
+// first letter in lower case (UTF-8; Latin and Cyrillic letters are lowered).
+std::string ApplicationTitle(const std::string& executablePath);
+
+// A message as the error box shows it: a full stop is added unless the message is
+// empty or ends in a character whose code is at most that of the full stop. A UTF-8
+// character ends in a byte above it, as its code is.
+std::string ErrorBoxText(std::string message);
 
 extern TApplication* Application;
 

@@ -15,9 +15,13 @@ public:
     std::string Text() const;
 
     // The font the box's text shows in, taken when the box first has text: an empty
-    // box shows no letters, and loading the cells' large font with the window was a
-    // thirtieth of the start's work.
+    // box shows no letters, and the start need not load a font for them (see
+    // docs/benchmarks.md).
     void SetTextFont(const TFont& font);
 
     void SetAlignment(TAlignment alignment);
+
+private:
+    // The backend's: shows the text the box keeps.
+    void ApplyText();
 };

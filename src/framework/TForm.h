@@ -27,11 +27,21 @@ public:
     TForm& operator=(const TForm&) = delete;
 
     // Tab moves the focus through these, in this order; the first can take it first.
+    // Tab stops left out follow, in the order they were made.
     void SetTabOrder(const std::vector<const TControl*>& order);
+
+    // Where the focus goes when the focused control is disabled or hidden, as the
+    // desktop moves it: to the next control after it in the tab order that takes the
+    // focus, round from the last to the first. It never falls to the window itself;
+    // with no such control it stays where it was. Null for none.
+    TControl* NextInTabOrder(const TControl& from) const;
 
     // Scroll bars reach the right and bottom edges of what the form's controls show
     // as they stand now, hidden ones included; memos, never shown, take no room.
     void FitClientExtent();
+
+    // Every control of the form, in the order they were made.
+    const std::vector<TControl*>& Controls() const { return controls_; }
 
     // Ends the application when this is its main window.
     void Close();
@@ -43,5 +53,17 @@ public:
     Native& NativeForm() const { return *native_; }
 
 private:
+    friend class TControl;
+
+    void PassFocusOn(const TControl& from);
+    void Replace(const TControl& moved, TControl& to);
+    void Forget(const TControl& control);
+    // What the backend carries out: the tab order, and the extent in the units of the
+    // controls' drawn rectangles.
+    void ApplyTabOrder();
+    void ApplyClientExtent(TSize extent);
+
     std::unique_ptr<Native> native_;
+    std::vector<TControl*> controls_;
+    std::vector<const TControl*> tabOrder_; // as given
 };

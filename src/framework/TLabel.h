@@ -18,4 +18,8 @@ public:
 
     // Refits the label after its font or caption changed.
     void FitToCaption();
+
+private:
+    // The backend's: shows the caption the label keeps.
+    void ApplyCaption();
 };

@@ -47,7 +47,7 @@ void TestApplication::errorBoxAddsAFullStopByTheRule()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(message), shown);
+    QCOMPARE(QString::fromStdString(ErrorBoxText(message.toStdString())), shown);
 
     ErrorBoxWatcher watcher;
     Application->ShowException(Exception(message.toStdString()));
@@ -77,7 +77,7 @@ void TestApplication::titleComesFromTheExecutableName_data()
 void TestApplication::titleComesFromTheExecutableName()
 {
     QFETCH(QString, path);
-    QTEST(ApplicationTitle(path), "title");
+    QTEST(QString::fromStdString(ApplicationTitle(path.toStdString())), "title");
 }
 
 void TestApplication::failingHandlerShowsTheBoxAndPlayGoesOn()

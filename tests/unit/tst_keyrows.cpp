@@ -41,6 +41,8 @@ public:
     }
 
     QWidget* Key(const QString& caption) const { return byCaption_.at(caption); }
+    // The framework's own control: it keeps whether the key is in play.
+    TButton& Control(const QString& caption) const { return *controls_.at(caption); }
     const std::map<QString, QWidget*>& ByCaption() const { return byCaption_; }
     QWidget* Window() const { return WindowOf(form_); }
 
@@ -49,6 +51,7 @@ private:
     {
         TButton& key = keys_.emplace_back(form_, "Key", bounds, caption.toStdString());
         byCaption_[caption] = WidgetOf(key);
+        controls_[caption] = &key;
         return key;
     }
 
@@ -56,6 +59,7 @@ private:
     std::vector<TButton> keys_;
     std::unique_ptr<KeyRows> rows_;
     std::map<QString, QWidget*> byCaption_;
+    std::map<QString, TButton*> controls_;
 };
 } // namespace
 
@@ -111,7 +115,7 @@ void TestKeyRows::arrowsMoveOverTheKeyboardAsItLies()
     QVERIFY(QTest::qWaitForWindowActive(keys.Window()));
     int pressed = 0;
     for (const auto& [caption, widget] : keys.ByCaption()) {
-        widget->setEnabled(!disabled.contains(caption));
+        keys.Control(caption).SetEnabled(!disabled.contains(caption));
         connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, [&] { ++pressed; });
     }
     keys.Key(from)->setFocus();
@@ -124,8 +128,8 @@ void TestKeyRows::hiddenKeysArePassedOver()
 {
     Keys keys;
     QVERIFY(QTest::qWaitForWindowActive(keys.Window()));
-    keys.Key("Ц")->hide();
-    keys.Key("Ф")->hide();
+    keys.Control("Ц").SetVisible(false);
+    keys.Control("Ф").SetVisible(false);
     keys.Key("Й")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), keys.Key("У"));

@@ -3,6 +3,7 @@
 // a screen reader meet it.
 import http from 'node:http';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
@@ -47,6 +48,24 @@ export async function open(browser, url, viewport = {width: 1366, height: 768}) 
     await page.goto(url);
     await page.waitForFunction(() => performance.getEntriesByName('bukvolaz-ready').length > 0);
     return page;
+}
+
+// Lists that play the same way every time: each holds one word twice, and the first of
+// two words is the only one a list of two can give. Row n's word alternates А and Б.
+export const A = 0xc0;
+export const B = 0xc1;
+export function rowWord(length) {
+    return Array.from({length}, (_, i) => (i % 2 ? B : A));
+}
+export function writeRiggedLists(leaveOut = []) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'bukvolaz-lists-'));
+    for (let row = 3; row <= 12; ++row) {
+        if (leaveOut.includes(row)) continue;
+        const word = rowWord(row);
+        const bytes = [...word, 0x0d, 0x0a, ...word, 0x0d, 0x0a, 0x2e, 0x0d, 0x0a];
+        fs.writeFileSync(path.join(folder, `${row}.txt`), Buffer.from(bytes));
+    }
+    return folder;
 }
 
 // Every note the live region carries, in order, as a screen reader hears them; `frame` is

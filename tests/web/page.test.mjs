@@ -9,29 +9,11 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {launch, listen, noteAfter, open, serve} from './harness.mjs';
+import {A, launch, listen, noteAfter, open, rowWord, serve, writeRiggedLists} from './harness.mjs';
 
 const pageFolder = process.env.BUKVOLAZ_PAGE;
 const oneFile = process.env.BUKVOLAZ_ONE_FILE;
 const listsTool = process.env.BUKVOLAZ_LISTS_TOOL;
-
-// Lists that play the same way every time: each holds one word twice, and the first of
-// two words is the only one a list of two can give. Row n's word alternates А and Б.
-const A = 0xc0;
-const B = 0xc1;
-function rowWord(length) {
-    return Array.from({length}, (_, i) => (i % 2 ? B : A));
-}
-function writeRiggedLists(leaveOut = []) {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'bukvolaz-lists-'));
-    for (let row = 3; row <= 12; ++row) {
-        if (leaveOut.includes(row)) continue;
-        const word = rowWord(row);
-        const bytes = [...word, 0x0d, 0x0a, ...word, 0x0d, 0x0a, 0x2e, 0x0d, 0x0a];
-        fs.writeFileSync(path.join(folder, `${row}.txt`), Buffer.from(bytes));
-    }
-    return folder;
-}
 
 let browser;
 const servers = [];

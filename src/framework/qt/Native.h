@@ -70,8 +70,8 @@ public:
     QWidget* Client() const { return client_; }
     DesignScale& Design() { return design_; }
 
-    void SetTabOrder(const std::vector<const TControl*>& order);
-    void FitClientExtent();
+    // The scroll bars' reach, in the device's pixels.
+    void SetClientExtent(QSize extent);
 
 protected:
     bool event(QEvent* event) override;
@@ -97,13 +97,6 @@ public:
 
     QWidget* const widget;
     TForm::Native& form;
-};
-
-// The one widget that a memo shows: nothing, holding its place and its tab stop.
-class MemoWidget : public QWidget
-{
-public:
-    using QWidget::QWidget;
 };
 
 class TMenuItem::Native

@@ -14,27 +14,27 @@ namespace
 
 // The notes of one moment, gathered on their window and raised as one note when
 // the moment's time is up.
-class Moment : public QObject
+class OpenMoment : public QObject
 {
 public:
-    explicit Moment(QWidget* window) : QObject(window), window_(window)
+    explicit OpenMoment(QWidget* window) : QObject(window), window_(window)
     {
         timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, [this] {
-            ScreenReader::RaiseNote(window_, notes_.join(' '));
+            ScreenReader::RaiseNote(window_, ToQString(notes_.Take()));
             deleteLater();
         });
         timer_.start(ScreenReader::JoinWindow);
     }
 
     bool IsOpenOn(const QWidget* window) const { return window == window_ && timer_.isActive(); }
-    void Add(const QString& note) { notes_ << note; }
+    void Add(const std::string& note) { notes_.Add(note); }
 
 private:
     QWidget* window_;
     QTimer timer_;
-    QStringList notes_;
+    ScreenReader::Moment notes_;
 };
 
 // The boxes read whole, each with what it says while empty. A table rather than
@@ -136,20 +136,9 @@ QAccessibleInterface* WholeLineFactory(const QString&, QObject* object)
 
 } // namespace
 
-void ScreenReader::Announce(QWidget* window, const QString& text)
+bool ScreenReader::MayListen()
 {
-    if (!QAccessible::isActive())
-        return;
-    static QPointer<Moment> open;
-    if (!open || !open->IsOpenOn(window))
-        open = new Moment(window);
-    open->Add(text);
-}
-
-void ScreenReader::Guide(QWidget* widget)
-{
-    if (QAccessible::isActive())
-        widget->setFocus();
+    return QAccessible::isActive();
 }
 
 void ScreenReader::ReadWhole(QLineEdit* box, const QString& whenEmpty)
@@ -174,12 +163,13 @@ void ScreenReader::Reintroduce(QWidget* widget)
 
 void ScreenReader::Announce(TForm& form, const std::string& text)
 {
-    Announce(WindowOf(form), ToQString(text));
-}
-
-void ScreenReader::Guide(TControl& control)
-{
-    Guide(WidgetOf(control));
+    if (!MayListen())
+        return;
+    QWidget* window = WindowOf(form);
+    static QPointer<OpenMoment> open;
+    if (!open || !open->IsOpenOn(window))
+        open = new OpenMoment(window);
+    open->Add(text);
 }
 
 void ScreenReader::ReadWhole(TEdit& box, const std::string& whenEmpty)

@@ -11,8 +11,6 @@ class QWidget;
 // is used here, so each platform's bridge carries it.
 namespace ScreenReader
 {
-void Announce(QWidget* window, const QString& text);
-void Guide(QWidget* widget);
 void ReadWhole(QLineEdit* box, const QString& whenEmpty = {});
 
 // Before a hidden widget is shown: a screen reader that met it hidden keeps it as

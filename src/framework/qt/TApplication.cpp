@@ -1,20 +1,13 @@
 #include "TApplication.h"
 
 #include "Native.h"
-#include "game/Exception.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QResource>
 
-TApplication* Application = nullptr;
-
-TApplication::Native::Native(int& argc, char** argv)
-    : qtApplication(argc, argv), title(ApplicationTitle(QCoreApplication::applicationFilePath()))
-{
-}
+TApplication::Native::Native(int& argc, char** argv) : qtApplication(argc, argv) {}
 
 TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<Native>(argc, argv))
 {
@@ -22,6 +15,7 @@ TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<Na
     // Docks match the window to its menu entry by this name.
     QGuiApplication::setDesktopFileName(BUKVOLAZ_APP_ID);
     UseQtTexts(native_->qtTexts);
+    title_ = ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
     Application = this;
 }
 
@@ -38,18 +32,11 @@ void TApplication::Run()
     QApplication::exec();
 }
 
-void TApplication::ShowException(const std::exception& error) const
+void TApplication::ShowErrorBox(const std::string& text) const
 {
-    const auto* own = dynamic_cast<const Exception*>(&error);
-    const QString message = QString::fromStdString(own ? own->Message() : error.what());
-    QMessageBox box(QMessageBox::Critical, native_->title, ErrorBoxText(message), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, ToQString(title_), ToQString(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
-}
-
-std::string TApplication::Title() const
-{
-    return native_->title.toStdString();
 }
 
 QIcon ProgramIcon()
@@ -68,17 +55,4 @@ QIcon ProgramIcon()
             QPixmap::fromImage(QImage(file.data(), side, side, QImage::Format_RGBA8888)));
     }
     return icon;
-}
-
-QString ApplicationTitle(const QString& executablePath)
-{
-    const QString name = QFileInfo(executablePath).fileName().section('.', 0, 0);
-    return name.left(1) + name.mid(1).toLower();
-}
-
-QString ErrorBoxText(const QString& message)
-{
-    if (message.isEmpty() || message.back() <= QChar('.'))
-        return message;
-    return message + '.';
 }

@@ -15,16 +15,9 @@ public:
 
     QApplication qtApplication;
     QTranslator qtTexts;
-    QString title;
 };
 
 // The program's icon, every size of the resource MAINICON: what each window's
 // title bar, the task bar and the window switcher show. Empty where the program
 // carries no such resource.
 QIcon ProgramIcon();
-
-QString ApplicationTitle(const QString& executablePath);
-
-// A message as the error box shows it: a full stop is added unless the message
-// is empty or ends in a character whose code is at most that of the full stop.
-QString ErrorBoxText(const QString& message);

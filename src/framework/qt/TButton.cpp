@@ -5,8 +5,8 @@
 #include <QStyle>
 
 TButton::TButton(TForm& form, const std::string& name, TRect bounds, const std::string& caption)
-    : TControl(std::make_unique<Native>(form, new QPushButton(ToQString(caption), ClientOf(form)),
-                                        name, bounds))
+    : TControl(form, bounds, TabStopRole, caption,
+               new Native(form, new QPushButton(ToQString(caption), ClientOf(form)), name, bounds))
 {
     // Enter, like Space, presses the focused button.
     ButtonOf(*this)->setAutoDefault(true);

@@ -8,42 +8,34 @@ TControl::Native::Native(TForm& owner, QWidget* control, const std::string& name
     form.Design().Place(widget, ToQRect(bounds));
 }
 
-TControl::TControl(std::unique_ptr<Native> native) : native_(std::move(native)) {}
-TControl::TControl(TControl&&) noexcept = default;
-TControl& TControl::operator=(TControl&&) noexcept = default;
-TControl::~TControl() = default;
-
-void TControl::SetEnabled(bool enabled)
+void TControl::NativeDeleter::operator()(Native* native) const
 {
-    native_->widget->setEnabled(enabled);
+    delete native;
 }
 
-bool TControl::Enabled() const
+void TControl::Adopt() {}
+
+void TControl::ApplyEnabled()
 {
-    return native_->widget->isEnabled();
+    native_->widget->setEnabled(enabled_);
 }
 
-void TControl::SetVisible(bool visible)
+void TControl::ApplyVisible()
 {
     QWidget* widget = native_->widget;
-    if (visible && widget->isHidden())
+    if (visible_ && widget->isHidden())
         ScreenReader::Reintroduce(widget);
-    widget->setVisible(visible);
+    widget->setVisible(visible_);
 }
 
-bool TControl::Visible() const
+void TControl::ApplyBounds()
 {
-    return !native_->widget->isHidden();
+    native_->form.Design().Place(native_->widget, ToQRect(bounds_));
 }
 
-void TControl::SetBounds(TRect bounds)
+TRect TControl::DrawnRect() const
 {
-    native_->form.Design().Place(native_->widget, ToQRect(bounds));
-}
-
-TRect TControl::Bounds() const
-{
-    return ToTRect(native_->form.Design().DesignBounds(native_->widget));
+    return ToTRect(native_->widget->geometry());
 }
 
 void TControl::SetFont(const TFont& font)

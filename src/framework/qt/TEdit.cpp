@@ -43,22 +43,18 @@ void TakeTextFont(TEdit& edit)
 } // namespace
 
 TEdit::TEdit(TForm& form, const std::string& name, TRect bounds)
-    : TControl(std::make_unique<Native>(form, new ReadOnlyLineEdit(ClientOf(form)), name, bounds))
+    : TControl(form, bounds, TabStopRole, {},
+               new Native(form, new ReadOnlyLineEdit(ClientOf(form)), name, bounds))
 {
     BoxOf(*this)->setReadOnly(true);
 }
 
-void TEdit::SetText(const std::string& win1251)
+void TEdit::ApplyText()
 {
-    const QString text = FromWin1251(win1251);
+    const QString text = FromWin1251(text_);
     if (!text.isEmpty())
         TakeTextFont(*this); // before the text, so that it is laid out once
     BoxOf(*this)->setText(text);
-}
-
-std::string TEdit::Text() const
-{
-    return ToWin1251(BoxOf(*this)->text());
 }
 
 void TEdit::SetTextFont(const TFont& font)

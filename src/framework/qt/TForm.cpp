@@ -14,8 +14,8 @@ namespace
 {
 // The form's font becomes the program's: Qt lays a line edit's text out once in the
 // program's font as the box is born, before the box takes its form's, and in the
-// desktop's font that loaded a font the window never shows, a twentieth of the
-// start's work. Menus and message boxes, the desktop's own, keep its fonts.
+// desktop's font that would load a font the window never shows (docs/benchmarks.md).
+// Menus and message boxes, the desktop's own, keep its fonts.
 void MakeProgramFont(const QFont& font)
 {
     const QFont menus = QApplication::font("QMenu");
@@ -79,20 +79,8 @@ TForm::Native::Native(const QString& name, const QString& caption, QRect outerBo
     resize(fit.outer.size());
 }
 
-void TForm::Native::SetTabOrder(const std::vector<const TControl*>& order)
+void TForm::Native::SetClientExtent(QSize extent)
 {
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(WidgetOf(*order[i - 1]), WidgetOf(*order[i]));
-}
-
-// What the form ever shows, memos aside: its controls as they stand now.
-void TForm::Native::FitClientExtent()
-{
-    QRect shown;
-    for (QWidget* widget : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!dynamic_cast<MemoWidget*>(widget))
-            shown = shown.united(widget->geometry());
-    const QSize extent(shown.right() + 1, shown.bottom() + 1);
     designExtent_ = QSizeF(extent) / design_.Scale();
     scroller_->SetExtent(extent);
 }
@@ -156,14 +144,16 @@ TForm::TForm(const std::string& name, const std::string& caption, TRect outerBou
 
 TForm::~TForm() = default;
 
-void TForm::SetTabOrder(const std::vector<const TControl*>& order)
+void TForm::ApplyTabOrder()
 {
-    native_->SetTabOrder(order);
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(WidgetOf(*tabOrder_[i - 1]), WidgetOf(*tabOrder_[i]));
 }
 
-void TForm::FitClientExtent()
+// In the device's pixels, as the controls are drawn.
+void TForm::ApplyClientExtent(TSize extent)
 {
-    native_->FitClientExtent();
+    native_->SetClientExtent({extent.Width, extent.Height});
 }
 
 void TForm::Close()

@@ -1,21 +1,15 @@
 #include "Native.h"
 
 TLabel::TLabel(TForm& form, const std::string& name, TRect bounds, const std::string& caption)
-    : TControl(std::make_unique<Native>(form, new QLabel(ToQString(caption), ClientOf(form)), name,
-                                        bounds))
+    : TControl(form, bounds, LabelRole, caption,
+               new Native(form, new QLabel(ToQString(caption), ClientOf(form)), name, bounds))
 {
     LabelOf(*this)->setTextFormat(Qt::PlainText);
 }
 
-void TLabel::SetCaption(const std::string& caption)
+void TLabel::ApplyCaption()
 {
-    LabelOf(*this)->setText(ToQString(caption));
-    FitToCaption();
-}
-
-std::string TLabel::Caption() const
-{
-    return LabelOf(*this)->text().toStdString();
+    LabelOf(*this)->setText(ToQString(text_));
 }
 
 void TLabel::FitToCaption()

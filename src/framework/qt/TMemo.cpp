@@ -3,8 +3,11 @@
 #include "framework/TMemo.h"
 
 TMemo::TMemo(TForm& form, const std::string& name, TRect bounds, LineStore initialLines)
-    : TControl(std::make_unique<Native>(form, new MemoWidget(ClientOf(form)), name, bounds)),
+    : TControl(form, bounds, StoreRole, {},
+               new Native(form, new QWidget(ClientOf(form)), name, bounds)),
       Lines(std::move(initialLines))
 {
-    WidgetOf(*this)->setFocusPolicy(Qt::StrongFocus); // a tab stop, as every edit box is
+    // Its one widget shows nothing, holding its place and its tab stop, as every edit
+    // box is one.
+    WidgetOf(*this)->setFocusPolicy(Qt::StrongFocus);
 }

@@ -1,5 +1,7 @@
 #include "WindowFit.h"
 
+#include "framework/FitScale.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,8 +25,7 @@ WindowFit FitWindow(QRect design, QSize frame, QRect workArea, double deviceScal
     const QSize room = workArea.size() - frame;
     double scale = 1;
     if (!workArea.isEmpty() && inner.width() > 0 && inner.height() > 0)
-        scale = std::min(
-            {1.0, double(room.width()) / inner.width(), double(room.height()) / inner.height()});
+        scale = FitScale({inner.width(), inner.height()}, {room.width(), room.height()});
     const double legible = std::min(1.0, LegibleScale / deviceScale);
     scale = std::max(scale, legible);
     QSize size = frame + QSize(Scaled(inner.width(), scale), Scaled(inner.height(), scale));

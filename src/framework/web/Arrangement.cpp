@@ -1,5 +1,7 @@
 #include "Arrangement.h"
 
+#include "../FitScale.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,19 +17,13 @@ constexpr int NarrowGap = 2;
 constexpr int NarrowRowGap = 6;
 constexpr int NarrowCaption = 20;
 
-double ProportionalScale(TSize extent, TSize viewport)
-{
-    return std::min({1.0, double(viewport.Width) / (extent.Width + Margin),
-                     double(viewport.Height) / (extent.Height + Margin)});
-}
-
 } // namespace
 
 Arrangement::Drawn Arrangement::Arrange(const Design& design, TSize viewport)
 {
     Drawn drawn;
     drawn.controls = design.controls;
-    drawn.scale = ProportionalScale(design.extent, viewport);
+    drawn.scale = FitScale({design.extent.Width + Margin, design.extent.Height + Margin}, viewport);
     drawn.extent = {design.extent.Width + Margin, design.extent.Height + Margin};
 
     std::vector<bool> isKey(design.controls.size());

@@ -19,6 +19,7 @@
 // clang-format off
 EM_JS(void, bk_apply, (const int* words, int count, const char* texts), {
     const page = Module.bukvolaz;
+    const op = page.ops;
     const text = at => UTF8ToString(texts + at);
     const fresh = new Map(); // element → its inline style, property by property
     const style = (index, property, value) => {
@@ -30,8 +31,8 @@ EM_JS(void, bk_apply, (const int* words, int count, const char* texts), {
     const end = at + count;
     const next = () => HEAP32[at++];
     while (at < end) {
-        const op = next();
-        if (op == 0) {
+        const code = next();
+        if (code == op.Create) {
             const kind = next();
             const parent = next();
             const name = text(next());
@@ -41,13 +42,13 @@ EM_JS(void, bk_apply, (const int* words, int count, const char* texts), {
         }
         const index = next();
         const target = page.elements[index];
-        switch (op) {
-        case 1:
+        switch (code) {
+        case op.Remove:
             target.remove();
             page.elements[index] = null;
             fresh.delete(index);
             break;
-        case 2: {
+        case op.Place: {
             const left = next(), top = next(), width = next(), height = next();
             style(index, 'left', left + 'px');
             style(index, 'top', top + 'px');
@@ -55,7 +56,7 @@ EM_JS(void, bk_apply, (const int* words, int count, const char* texts), {
             style(index, 'height', height + 'px');
             break;
         }
-        case 3:
+        case op.SetText:
             if (target.tagName != 'INPUT') {
                 target.textContent = text(next());
                 break;
@@ -63,35 +64,35 @@ EM_JS(void, bk_apply, (const int* words, int count, const char* texts), {
             target.value = text(next());
             page.describeEmpty(target);
             break;
-        case 4:
+        case op.SetEnabled:
             if (target.tagName == 'BUTTON') target.disabled = !next();
             else target.classList.toggle('disabled', !next());
             break;
-        case 5:
+        case op.SetVisible:
             target.hidden = !next();
             break;
-        case 6:
+        case op.SetFont:
             style(index, 'font-family', text(next()));
             style(index, 'font-size', next() + 'px');
             style(index, 'font-weight', next() ? 'bold' : 'normal');
             style(index, 'font-stretch', next() + '%');
             break;
-        case 7: {
+        case op.SetColor: {
             const red = next(), green = next(), blue = next();
             style(index, 'color', 'rgb(' + red + ',' + green + ',' + blue + ')');
             break;
         }
-        case 8:
+        case op.SetAlignment:
             style(index, 'text-align', text(next()));
             break;
-        case 9:
+        case op.SetName:
             target.setAttribute('aria-label', text(next()));
             break;
-        case 10:
+        case op.SetWhenEmpty:
             target.dataset.whenEmpty = text(next());
             page.describeEmpty(target);
             break;
-        case 11: {
+        case op.Order: {
             // The elements in this order at the front of their parent: the order Tab takes.
             const parent = target.parentNode;
             const ordered = document.createDocumentFragment();
@@ -100,7 +101,7 @@ EM_JS(void, bk_apply, (const int* words, int count, const char* texts), {
             parent.prepend(ordered);
             break;
         }
-        case 12:
+        case op.MarkKey:
             target.classList.add('key');
             break;
         }
@@ -179,8 +180,9 @@ EM_JS(void, bk_decode_upper_half, (char* out, int size), {
 
 namespace
 {
+// In the order of the page's ops (page.js), which numbers them by it.
 enum class Op {
-    Create = 0,
+    Create,
     Remove,
     Place,
     SetText,

@@ -8,7 +8,8 @@
 // whole form is shown.
 namespace Dom
 {
-enum class Kind { Form = 0, Edit = 1, Button = 2, Label = 3, Memo = 4, DropDown = 5, Command = 6 };
+// In the order of the page's kinds (page.js), which numbers them by it.
+enum class Kind { Form, Edit, Button, Label, Memo, DropDown, Command };
 
 // A new element of the kind, named `name` (its id) and showing `text` (UTF-8), at the
 // end of its parent: a form's client area, a form's menu bar, or a drop-down's list.

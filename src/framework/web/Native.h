@@ -29,22 +29,19 @@ public:
     // Places the element at design bounds, or the label at its left and top.
     void Draw(TRect drawn);
     // The control that an element stands for; null for none.
-    static Native* Of(int element);
+    static TControl* Of(int element);
 
     TForm::Native& form;
     const Dom::Kind kind;
     const int element;
-    TRect bounds; // as designed
-    bool enabled = true;
-    bool visible = true;
-    std::string text; // an edit's Windows-1251 bytes, else the UTF-8 caption
+    TControl* control = nullptr; // whose part this is
     std::function<void()> onClick;
 };
 
 class TForm::Native
 {
 public:
-    Native(const std::string& name, const std::string& caption, const TFont& font);
+    Native(TForm& form, const std::string& name, const std::string& caption, const TFont& font);
     ~Native();
 
     // Draws the form on the page: in proportion where the design does not fit, and
@@ -53,12 +50,11 @@ public:
     void Show();
     void Close();
 
+    TForm& owner;
     const int element;
-    int menuBar;
     TSize extent;
     double scale = 1;
     bool shown = false;
-    std::vector<TControl::Native*> controls; // in the order they were made
     std::vector<const KeyRows::Native*> keyboards;
     TControl::Native* focusOnShow = nullptr;
 };
@@ -93,6 +89,4 @@ public:
 
 class TApplication::Native
 {
-public:
-    std::string title;
 };

@@ -6,35 +6,20 @@
 
 #include <emscripten/html5.h>
 
-namespace
-{
-std::string& OpenMoment()
-{
-    static std::string notes;
-    return notes;
-}
-} // namespace
-
 // A page cannot tell whether a screen reader listens, so the notes always go to the
-// page's polite live region, which only a screen reader reads.
+// page's polite live region, which only a screen reader reads, and the focus is guided.
+bool ScreenReader::MayListen()
+{
+    return true;
+}
+
 void ScreenReader::Announce(TForm&, const std::string& text)
 {
-    std::string& notes = OpenMoment();
-    if (notes.empty())
-        emscripten_set_timeout(
-            [](void*) {
-                Dom::SayNote(OpenMoment().c_str());
-                OpenMoment().clear();
-            },
-            static_cast<double>(JoinWindow.count()), nullptr);
-    else
-        notes += ' ';
-    notes += text;
+    static Moment open;
+    if (open.Add(text))
+        emscripten_set_timeout([](void*) { Dom::SayNote(open.Take().c_str()); },
+                               static_cast<double>(JoinWindow.count()), nullptr);
 }
-
-// A sighted player's focus must stay put, and a page cannot tell a screen reader's
-// user from a sighted one: the focus is left where the player put it.
-void ScreenReader::Guide(TControl&) {}
 
 void ScreenReader::ReadWhole(TEdit& box, const std::string& whenEmpty)
 {

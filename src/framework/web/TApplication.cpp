@@ -4,38 +4,9 @@
 
 #include <emscripten.h>
 
-#include <cctype>
-
-TApplication* Application = nullptr;
-
-namespace
-{
-// The program's name without folder, cut at its first full stop, all but its first
-// letter in lower case: what the desktop calls the application.
-std::string TitleOf(std::string path)
-{
-    if (const std::size_t slash = path.find_last_of('/'); slash != std::string::npos)
-        path.erase(0, slash + 1);
-    path = path.substr(0, path.find('.'));
-    for (std::size_t i = 1; i < path.size(); ++i)
-        path[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(path[i])));
-    return path;
-}
-
-// A full stop after the message, unless it is empty or ends in a character at or
-// below the full stop's code. UTF-8 letters end in bytes above it, as their
-// characters are.
-std::string ErrorBoxMessage(std::string message)
-{
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        message += '.';
-    return message;
-}
-} // namespace
-
 TApplication::TApplication(int&, char** argv) : native_(std::make_unique<Native>())
 {
-    native_->title = TitleOf(argv && argv[0] ? argv[0] : "");
+    title_ = ApplicationTitle(argv && argv[0] ? argv[0] : "");
     Application = this;
 }
 
@@ -58,18 +29,14 @@ void TApplication::Run()
     int count = 1;
     TApplication* kept = new TApplication(count, arguments);
     kept->native_ = std::move(native_);
+    kept->title_ = title_;
     kept->mainForm_ = std::move(mainForm_);
     emscripten_exit_with_live_runtime();
 }
 
-void TApplication::ShowException(const std::exception& error) const
+void TApplication::ShowErrorBox(const std::string& text) const
 {
-    Dom::ShowErrorBox(native_->title.c_str(), ErrorBoxMessage(error.what()).c_str());
-}
-
-std::string TApplication::Title() const
-{
-    return native_->title;
+    Dom::ShowErrorBox(title_.c_str(), text.c_str());
 }
 
 // The page's events, from the form's listeners.
@@ -77,9 +44,9 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void bukvolaz_click(int element)
 {
-    if (TControl::Native* control = TControl::Native::Of(element)) {
-        if (control->enabled && control->onClick)
-            RunHandler(control->onClick);
+    if (TControl* control = TControl::Native::Of(element)) {
+        if (control->Enabled() && control->NativeControl().onClick)
+            RunHandler(control->NativeControl().onClick);
     } else if (TMenuItem::Native* item = TMenuItem::Native::Of(element)) {
         if (item->onClick)
             RunHandler(item->onClick);
@@ -90,13 +57,13 @@ EMSCRIPTEN_KEEPALIVE void bukvolaz_click(int element)
 // the page does not scroll instead.
 EMSCRIPTEN_KEEPALIVE int bukvolaz_arrow(int element, int dx, int dy)
 {
-    TControl::Native* control = TControl::Native::Of(element);
+    TControl* control = TControl::Native::Of(element);
     if (!control)
         return 0;
-    for (const KeyRows::Native* keyboard : control->form.keyboards)
+    for (const KeyRows::Native* keyboard : control->NativeControl().form.keyboards)
         for (const std::vector<TControl*>& row : keyboard->rows)
             for (TControl* key : row)
-                if (&key->NativeControl() == control) {
+                if (key == control) {
                     if (TControl* next = keyboard->Next(*key, dx, dy))
                         next->SetFocus();
                     return 1;

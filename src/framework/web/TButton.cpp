@@ -9,7 +9,8 @@ constexpr int ButtonFrame = 8;
 } // namespace
 
 TButton::TButton(TForm& form, const std::string& name, TRect bounds, const std::string& caption)
-    : TControl(std::make_unique<Native>(form, Dom::Kind::Button, name, bounds, caption))
+    : TControl(form, bounds, TabStopRole, caption,
+               new Native(form, Dom::Kind::Button, name, bounds, caption))
 {
 }
 

@@ -15,18 +15,15 @@ std::unordered_map<int, TControl::Native*>& ControlsByElement()
 TControl::Native::Native(TForm& owner, Dom::Kind controlKind, const std::string& name,
                          TRect designBounds, const std::string& caption)
     : form(owner.NativeForm()), kind(controlKind),
-      element(Dom::Create(controlKind, form.element, name.c_str(), caption.c_str())),
-      bounds(designBounds), text(controlKind == Dom::Kind::Edit ? std::string() : caption)
+      element(Dom::Create(controlKind, form.element, name.c_str(), caption.c_str()))
 {
-    Draw(bounds);
-    form.controls.push_back(this);
+    Draw(designBounds);
     ControlsByElement()[element] = this;
 }
 
 TControl::Native::~Native()
 {
     ControlsByElement().erase(element);
-    std::erase(form.controls, this);
     if (form.focusOnShow == this)
         form.focusOnShow = nullptr;
     Dom::Remove(element);
@@ -40,48 +37,42 @@ void TControl::Native::Draw(TRect drawn)
         Dom::Place(element, drawn.Left, drawn.Top, drawn.Width, drawn.Height);
 }
 
-TControl::Native* TControl::Native::Of(int element)
+TControl* TControl::Native::Of(int element)
 {
     const auto found = ControlsByElement().find(element);
-    return found == ControlsByElement().end() ? nullptr : found->second;
+    return found == ControlsByElement().end() ? nullptr : found->second->control;
 }
 
-TControl::TControl(std::unique_ptr<Native> native) : native_(std::move(native)) {}
-TControl::TControl(TControl&&) noexcept = default;
-TControl& TControl::operator=(TControl&&) noexcept = default;
-TControl::~TControl() = default;
-
-void TControl::SetEnabled(bool enabled)
+void TControl::NativeDeleter::operator()(Native* native) const
 {
-    native_->enabled = enabled;
-    Dom::SetEnabled(native_->element, enabled);
+    delete native;
 }
 
-bool TControl::Enabled() const
+void TControl::Adopt()
 {
-    return native_->enabled;
+    native_->control = this;
 }
 
-void TControl::SetVisible(bool visible)
+void TControl::ApplyEnabled()
 {
-    native_->visible = visible;
-    Dom::SetVisible(native_->element, visible);
+    Dom::SetEnabled(native_->element, enabled_);
 }
 
-bool TControl::Visible() const
+void TControl::ApplyVisible()
 {
-    return native_->visible;
+    Dom::SetVisible(native_->element, visible_);
 }
 
-void TControl::SetBounds(TRect bounds)
+void TControl::ApplyBounds()
 {
-    native_->bounds = bounds;
     native_->form.Arrange();
 }
 
-TRect TControl::Bounds() const
+// The page draws the form's client area at its scale: its controls are placed in
+// design pixels.
+TRect TControl::DrawnRect() const
 {
-    return native_->bounds;
+    return bounds_;
 }
 
 void TControl::SetFont(const TFont& font)

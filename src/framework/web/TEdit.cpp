@@ -4,19 +4,14 @@
 #include "Native.h"
 
 TEdit::TEdit(TForm& form, const std::string& name, TRect bounds)
-    : TControl(std::make_unique<Native>(form, Dom::Kind::Edit, name, bounds, std::string()))
+    : TControl(form, bounds, TabStopRole, {},
+               new Native(form, Dom::Kind::Edit, name, bounds, std::string()))
 {
 }
 
-void TEdit::SetText(const std::string& win1251)
+void TEdit::ApplyText()
 {
-    NativeControl().text = win1251;
-    Dom::SetText(NativeControl().element, Win1251ToUtf8(win1251).c_str());
-}
-
-std::string TEdit::Text() const
-{
-    return NativeControl().text;
+    Dom::SetText(NativeControl().element, Win1251ToUtf8(text_).c_str());
 }
 
 // A style costs the page nothing until the box is drawn, so the font is set at once.

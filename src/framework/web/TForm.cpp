@@ -14,8 +14,9 @@ std::string CssFamilies(const TFont& font)
     return families + "sans-serif";
 }
 
-TForm::Native::Native(const std::string& name, const std::string& caption, const TFont& font)
-    : element(Dom::Create(Dom::Kind::Form, -1, name.c_str(), caption.c_str()))
+TForm::Native::Native(TForm& form, const std::string& name, const std::string& caption,
+                      const TFont& font)
+    : owner(form), element(Dom::Create(Dom::Kind::Form, -1, name.c_str(), caption.c_str()))
 {
     Dom::SetFont(element, CssFamilies(font).c_str(), font.Height, font.Bold, font.Stretch);
 }
@@ -33,13 +34,14 @@ void TForm::Native::Arrange()
         return; // drawn once, as it shows
     Arrangement::Design design;
     design.extent = extent;
-    for (const TControl::Native* control : controls)
-        design.controls.push_back(control->bounds);
+    const std::vector<TControl*>& controls = owner.Controls();
+    for (const TControl* control : controls)
+        design.controls.push_back(control->Bounds());
     for (const KeyRows::Native* keyboard : keyboards)
         for (const std::vector<TControl*>& row : keyboard->rows) {
             std::vector<int> keys;
-            for (const TControl* key : row) {
-                const auto at = std::find(controls.begin(), controls.end(), &key->NativeControl());
+            for (TControl* key : row) {
+                const auto at = std::find(controls.begin(), controls.end(), key);
                 keys.push_back(static_cast<int>(at - controls.begin()));
             }
             design.keyRows.push_back(std::move(keys));
@@ -49,7 +51,7 @@ void TForm::Native::Arrange()
     scale = drawn.scale;
     Dom::ScaleForm(element, drawn.scale, drawn.extent.Width, drawn.extent.Height, drawn.keyFont);
     for (std::size_t i = 0; i < controls.size(); ++i)
-        controls[i]->Draw(drawn.controls[i]);
+        controls[i]->NativeControl().Draw(drawn.controls[i]);
 }
 
 void TForm::Native::Show()
@@ -81,29 +83,25 @@ void TForm::Native::Close()
 // The outer bounds place a desktop window on its screen; a page is the window itself,
 // so only the controls' own extent counts.
 TForm::TForm(const std::string& name, const std::string& caption, TRect, const TFont& font)
-    : native_(std::make_unique<Native>(name, caption, font))
+    : native_(std::make_unique<Native>(*this, name, caption, font))
 {
 }
 
 TForm::~TForm() = default;
 
 // The page's focus order is the order of the elements, so the controls are put in it.
-void TForm::SetTabOrder(const std::vector<const TControl*>& order)
+void TForm::ApplyTabOrder()
 {
     std::vector<int> elements;
-    elements.reserve(order.size());
-    for (const TControl* control : order)
+    elements.reserve(tabOrder_.size());
+    for (const TControl* control : tabOrder_)
         elements.push_back(control->NativeControl().element);
     Dom::Order(elements.data(), static_cast<int>(elements.size()));
 }
 
-void TForm::FitClientExtent()
+void TForm::ApplyClientExtent(TSize extent)
 {
-    TRect shown;
-    for (const TControl::Native* control : native_->controls)
-        if (control->kind != Dom::Kind::Memo)
-            shown = shown.United(control->bounds);
-    native_->extent = {shown.Right(), shown.Bottom()};
+    native_->extent = extent;
     native_->Arrange();
 }
 

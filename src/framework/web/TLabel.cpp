@@ -4,19 +4,14 @@
 
 // The page sizes a label to its caption by itself: it is drawn without a width.
 TLabel::TLabel(TForm& form, const std::string& name, TRect bounds, const std::string& caption)
-    : TControl(std::make_unique<Native>(form, Dom::Kind::Label, name, bounds, caption))
+    : TControl(form, bounds, LabelRole, caption,
+               new Native(form, Dom::Kind::Label, name, bounds, caption))
 {
 }
 
-void TLabel::SetCaption(const std::string& caption)
+void TLabel::ApplyCaption()
 {
-    NativeControl().text = caption;
-    Dom::SetText(NativeControl().element, caption.c_str());
-}
-
-std::string TLabel::Caption() const
-{
-    return NativeControl().text;
+    Dom::SetText(NativeControl().element, text_.c_str());
 }
 
 void TLabel::FitToCaption() {}

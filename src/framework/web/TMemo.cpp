@@ -3,7 +3,8 @@
 #include "Native.h"
 
 TMemo::TMemo(TForm& form, const std::string& name, TRect bounds, LineStore initialLines)
-    : TControl(std::make_unique<Native>(form, Dom::Kind::Memo, name, bounds, std::string())),
+    : TControl(form, bounds, StoreRole, {},
+               new Native(form, Dom::Kind::Memo, name, bounds, std::string())),
       Lines(std::move(initialLines))
 {
 }

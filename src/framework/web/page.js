@@ -19,7 +19,15 @@ Module.FS = {
     },
 };
 
+// Names numbered in their order.
+const bukvolazNumbered = names => Object.fromEntries(names.split(' ').map((name, i) => [name, i]));
+
 Module.bukvolaz = {
+    // The element kinds and the batch's operations by their numbers, in the order of
+    // Dom::Kind in Dom.h and of Op in Dom.cpp: the build fails where they differ.
+    kinds: bukvolazNumbered('Form Edit Button Label Memo DropDown Command'),
+    ops: bukvolazNumbered('Create Remove Place SetText SetEnabled SetVisible SetFont SetColor ' +
+                          'SetAlignment SetName SetWhenEmpty Order MarkKey'),
     elements: [],
     returnTo: null, // the control that had the focus before the menu took it
     // While the page still brings in what a press may read (its lists), the presses wait
@@ -42,7 +50,7 @@ Module.bukvolaz = {
         let element;
         let inner = null;
         switch (kind) {
-        case 0: {
+        case this.kinds.Form: {
             element = make('div', 'form');
             const menuBar = make('div', 'menubar');
             menuBar.setAttribute('role', 'menubar');
@@ -56,28 +64,28 @@ Module.bukvolaz = {
             this.listen(element);
             break;
         }
-        case 1:
+        case this.kinds.Edit:
             element = make('input', 'edit');
             element.readOnly = true;
             element.setAttribute('inputmode', 'none');
             element.autocomplete = 'off';
             element.spellcheck = false;
             break;
-        case 2:
+        case this.kinds.Button:
             element = make('button', 'button');
             element.type = 'button';
             element.textContent = caption;
             break;
-        case 3:
+        case this.kinds.Label:
             element = make('span', 'label');
             element.textContent = caption;
             break;
-        case 4:
+        case this.kinds.Memo:
             element = make('textarea', 'memo');
             element.hidden = true;
             element.value = caption;
             break;
-        case 5: {
+        case this.kinds.DropDown: {
             element = make('div', 'dropdown');
             const opener = make('button', 'opener');
             opener.type = 'button';
@@ -93,7 +101,7 @@ Module.bukvolaz = {
             inner = list;
             break;
         }
-        default:
+        default: // Command
             element = make('button', 'command');
             element.type = 'button';
             element.tabIndex = -1;
@@ -107,7 +115,7 @@ Module.bukvolaz = {
         this.elements.push(element);
         if (parent >= 0) {
             const into = this.elements[parent];
-            (kind == 5 ? into.bukvolazMenuBar : into.bukvolazInner).append(element);
+            (kind == this.kinds.DropDown ? into.bukvolazMenuBar : into.bukvolazInner).append(element);
         }
         return index;
     },
