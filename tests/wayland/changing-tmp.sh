@@ -1,9 +1,8 @@
 #!/bin/sh
 # The Wayland tier beside a /tmp that changes while it starts, as a busy machine's
 # does: loops make folders and files there and remove them, some at once, some up to
-# a second later. Each start must
-# come up, see the tree under test and none of those entries, and its XWayland must
-# answer on a free display of its own.
+# a second later. Each start must come up, see the tree under test and none of those
+# entries, and its XWayland must answer on a free display of its own.
 #
 #   tests/wayland/changing-tmp.sh <the tier's scene script> <compositor>
 set -eu
