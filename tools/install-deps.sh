@@ -28,6 +28,7 @@ PACKAGES="
     openbox
     x11-utils
     xdotool
+    inotify-tools
     python3
     strace
     libxml2-utils
