@@ -170,4 +170,24 @@ describe('the teacher’s page', () => {
         assert.equal(Buffer.from(lists['4.txt'], 'base64').toString('latin1'), '\xc0\xc1\xc0\xc1\r\n\xc0\xc1\xc0\xc1\r\n.\r\n');
         await game.close();
     });
+    test('«Открыть файл…» reads a file as the window does: Windows-1251 too, and names the set after it', async () => {
+        const file = path.join(work, 'неделя 12.txt');
+        // «кот, мышь» in Windows-1251, as «ANSI» on a Russian Windows saves it.
+        fs.writeFileSync(file, Buffer.from([0xea, 0xee, 0xf2, 0x2c, 0x20, 0xec, 0xfb, 0xf8, 0xfc, 0x0d, 0x0a]));
+        const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
+        await chooser.accept([file]);
+        await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Слова из файла'));
+        assert.equal(await page.$eval('#words', box => box.value), 'кот, мышь\n');
+        assert.equal(await page.$eval('#name', name => name.value), 'неделя 12');
+        const seen = await shown();
+        assert.equal(seen.summary, 'Ваших слов: 2. В рядах из 5, 6, 7, 8, 9, 10, 11, 12 букв будут слова игры.');
+        assert.equal(seen.status, 'Слова из файла неделя 12.txt.');
+
+        const [again] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
+        const binary = path.join(work, 'picture.txt');
+        fs.writeFileSync(binary, Buffer.from([0x00, 0xff, 0x00, 0x10]));
+        await again.accept([binary]);
+        await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('picture.txt: '));
+        assert.equal(await page.$eval('#words', box => box.value), 'кот, мышь\n', 'a file refused leaves the box as it was');
+    });
 });
