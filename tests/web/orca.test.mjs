@@ -93,17 +93,31 @@ async function press(key, expected, heard = saysInOrder) {
     return said;
 }
 
+// The steps share one game: after a failure it is off the course the later ones expect.
+let offCourse = false;
+function step(name, run) {
+    test(name, async t => {
+        if (offCourse) return t.skip('an earlier step failed, and the game is no longer where this one starts');
+        try {
+            await run();
+        } catch (error) {
+            offCourse = true;
+            throw error;
+        }
+    });
+}
+
 const row = length => Array.from({length}, (_, i) => (i % 2 ? 'Б' : 'А'));
 const closed = cells => cells.map(cell => (cell === 'Б' ? 'пусто' : cell)).join(' ');
 
-test('«Вверх» tells the word\'s length', async () => {
+step('«Вверх» tells the word\'s length', async () => {
     // From the first cell back round the tab order: the attempts box, then «Вверх».
     await press('shift+Tab', ['Общее число попыток']);
     await press('shift+Tab', [up]);
     await press('space', ['Загадано слово из 12 букв.']);
 });
 
-test('a hit tells the row as it stands, a closed cell as «пусто»', async () => {
+step('a hit tells the row as it stands, a closed cell as «пусто»', async () => {
     await press('Tab', ['Общее число попыток']);
     await press('Tab', ['Ряд из 3 букв, клетка 1', 'пусто']);
     await press('Tab', [letter('А')]);
@@ -111,18 +125,18 @@ test('a hit tells the row as it stands, a closed cell as «пусто»', async 
     await press('space', [letter('Б'), `Буква А есть: ${closed(row(12))}.`]);
 });
 
-test('a miss names the letter', async () => {
+step('a miss names the letter', async () => {
     await press('Tab', [letter('В')]);
     await press('space', [letter('Г'), 'Буквы В нет.']);
 });
 
-test('a finished row names «Вверх»', async () => {
+step('a finished row names «Вверх»', async () => {
     // Back past «В», pressed and out of the tab order, to «Б».
     await press('shift+Tab', [letter('Б')]);
     await press('space', [up, `Буква Б есть: ${row(12).join(' ')}. Ряд собран. Дальше Вверх.`]);
 });
 
-test('the error box is spoken with its message as it opens, and OK or Escape name «Вверх»', async () => {
+step('the error box is spoken with its message as it opens, and OK or Escape name «Вверх»', async () => {
     // The next row's list is taken away, as a school's server may lose it, and put back.
     const list = await page.evaluate(() => {
         const bytes = Array.from(Module.FS.readFile('11.txt'));
@@ -138,7 +152,7 @@ test('the error box is spoken with its message as it opens, and OK or Escape nam
     await page.evaluate(bytes => Module.FS.writeFile('11.txt', new Uint8Array(bytes)), list);
 });
 
-test('every row to the end, and the result is spoken', async () => {
+step('every row to the end, and the result is spoken', async () => {
     for (let length = 11; length >= 3; --length) {
         await press('space', [`Загадано слово из ${length} букв.`]);
         await press('Tab', ['Общее число попыток']);
