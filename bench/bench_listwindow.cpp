@@ -2,8 +2,8 @@
 // offscreen platform: opening a file, counting a pasted text, and a keystroke in the box.
 // Each reports the time until the window shows the counts, and `stall_ms`, the longest the
 // window went without answering an event meanwhile: a keystroke must be answered within 50 ms.
-#include "ListBuilder.h"
 #include "ListFiles.h"
+#include "ListFormat.h"
 #include "ListWindow.h"
 
 #include "wordlists/RegularFile.h"
@@ -153,8 +153,33 @@ void BM_Keystroke(benchmark::State& state)
     state.counters["stall_ms"] = longestStall;
 }
 
-// The one moment of a build in which some lists may be new and others old: the ten renames
-// that put the staged set in place of the old one, each list kept as a backup meanwhile.
+// Ctrl+Home and Ctrl+End in turn, with the text in the box and counted: the longest time one
+// key holds the window, the first jump to the far end included.
+void BM_JumpToEnds(benchmark::State& state)
+{
+    QGuiApplication::clipboard()->setText(TeachersText(Bytes(state)));
+    Window w;
+    // As a teacher puts it in: pasted, piece by piece, the caret left at its end.
+    QTest::keySequence(w.box, QKeySequence::Paste);
+    UntilCounted(w.counted);
+    double longestAnswer = 0;
+    bool toEnd = false;
+    for (auto _ : state) {
+        QElapsedTimer time;
+        time.start();
+        QTest::keyClick(w.box, toEnd ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+        // What the key leaves for the event loop (the repaint of the lines now in view).
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const double answer = Milliseconds(time);
+        longestAnswer = std::max(longestAnswer, answer);
+        state.SetIterationTime(answer / 1e3);
+        toEnd = !toEnd;
+    }
+    state.counters["answer_ms"] = longestAnswer;
+}
+
+// The one stretch of a build in which some lists may be new and others old: the ten renames
+// that put the staged set in place of the old one, each old list kept beforehand.
 void BM_TenListsPutInPlace(benchmark::State& state)
 {
     QTemporaryDir work;
@@ -167,11 +192,11 @@ void BM_TenListsPutInPlace(benchmark::State& state)
         for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
             std::filesystem::remove(staging / ("old-" + WordListName(rowLength)));
             WriteNewFile(staging / WordListName(rowLength), list);
+            KeepOld(folder / WordListName(rowLength), staging / ("old-" + WordListName(rowLength)));
         }
         state.ResumeTiming();
         for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength)
-            ReplaceKeepingOld(staging / WordListName(rowLength), folder / WordListName(rowLength),
-                              staging / ("old-" + WordListName(rowLength)));
+            MoveInto(staging / WordListName(rowLength), folder / WordListName(rowLength));
     }
 }
 BENCHMARK(BM_TenListsPutInPlace)->Unit(benchmark::kMicrosecond);
@@ -187,6 +212,7 @@ void Sizes(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_OpenFile)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_CountPaste)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_Keystroke)->Apply(Sizes)->Iterations(5);
+BENCHMARK(BM_JumpToEnds)->Apply(Sizes)->Iterations(6);
 
 int main(int argc, char** argv)
 {

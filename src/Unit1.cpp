@@ -3,8 +3,8 @@
 #include "Spoken.h"
 #include "framework/LearningPlatform.h"
 #include "framework/ScreenReader.h"
-#include "framework/Win1251.h"
 #include "wordlists/DrawWord.h"
+#include "wordlists/Win1251.h"
 
 #include <algorithm>
 #include <string_view>
@@ -86,7 +86,9 @@ int ButtonNumberOf(const std::string& letter)
 
 LetterCode TForm1::LetterOf(int buttonNumber)
 {
-    return static_cast<LetterCode>(Utf8ToWin1251(ButtonCaptions().at(buttonNumber - 1)).front());
+    // Converted once: a press only looks its letter up.
+    static const std::string codes = Utf8ToWin1251(ButtonLetters);
+    return static_cast<LetterCode>(codes.at(static_cast<std::size_t>(buttonNumber - 1)));
 }
 
 TForm1::TForm1()

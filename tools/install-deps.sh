@@ -28,7 +28,9 @@ PACKAGES="
     openbox
     x11-utils
     xdotool
+    inotify-tools
     python3
+    strace
     libxml2-utils
     orca
     speech-dispatcher

@@ -7,9 +7,11 @@
 #   bukvolaz-<version>-setup-x64.exe        the Windows installer
 #   bukvolaz-<version>-web.zip              the browser edition, for a static web server
 #   bukvolaz-<version>.html                 the browser edition in one file, lists inside
+#   bukvolaz-lists-<version>.html           the teacher's page in one file: words to the
+#                                           class's page in a browser, nothing installed
 #   bukvolaz-<version>.buildinfo            the commit, the static Qt's key and the Debian
 #                                           packages, with their versions, that made them
-#   SHA256SUMS                              the checksums of all seven
+#   SHA256SUMS                              the checksums of all eight
 # Every time written into them is the commit's (SOURCE_DATE_EPOCH), so that a release
 # made again from the same commit, anywhere and at any time, is the same byte for byte
 # wherever the packages the buildinfo names are at the same versions.
@@ -92,7 +94,8 @@ rm -rf "$out" && mkdir -p "$out"
 git -C "$clone" archive --format=tar --prefix="bukvolaz-$version/" "$commit" | xz -9 -T1 >"$out/bukvolaz-$version.tar.xz"
 cp "$clone"/build/deb/bukvolaz_*_amd64.deb "$out/"
 cp "$clone/dist/bukvolaz-$version-windows-x64.zip" "$clone/dist/bukvolaz-$version-setup-x64.exe" "$out/"
-cp "$clone/dist/bukvolaz-$version-web.zip" "$clone/dist/bukvolaz-$version.html" "$out/"
+cp "$clone/dist/bukvolaz-$version-web.zip" "$clone/dist/bukvolaz-$version.html" \
+    "$clone/dist/bukvolaz-lists-$version.html" "$out/"
 
 # The buildinfo: what a rebuild needs to be the same. The packages are those whose files go
 # into the release, with all they depend on: what debian/control's Build-Depends name (less

@@ -12,7 +12,11 @@
 
 #include <shlobj.h>
 #else
-#include <QSaveFile>
+#include "ListFiles.h"
+#include "Places.h"
+#include "WholeFile.h"
+
+#include <filesystem>
 #endif
 
 namespace
@@ -97,12 +101,22 @@ QString WriteDesktopShortcut(const QString& title, const QString& program, const
                                          "Terminal=false\n")
                               .arg(EntryString(title), ExecArgument(program), EntryString(folder));
     const QByteArray bytes = entry.toUtf8();
-    QSaveFile file(path);
+    // Written whole, as the lists are, and the cause told when it cannot be.
+    try {
+        WriteFileWhole(PathFromText(path), bytes.toStdString(), true, nullptr);
+    } catch (const EListFileError& error) {
+        throw Exception("ярлык не удалось записать: " + path.toStdString() + ": " +
+                        error.Message());
+    }
     // Desktops start only entries that may be executed.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit() ||
-        !QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeGroup |
-                                         QFile::ExeOther))
-        throw Exception("ярлык не удалось записать: " + path.toStdString());
+    std::error_code error;
+    std::filesystem::permissions(PathFromText(path),
+                                 std::filesystem::perms::owner_exec |
+                                     std::filesystem::perms::group_exec |
+                                     std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add, error);
+    if (error)
+        throw Exception("ярлык не удалось сделать запускаемым: " + path.toStdString());
     return path;
 }
 #endif

@@ -1,19 +1,18 @@
 #include "ListWindow.h"
 
-#include "PageWriter.h"
-#include "ScormPackage.h"
-
 #include "DesktopShortcut.h"
-#include "ListBuilder.h"
+#include "ListServices.h"
 #include "ListText.h"
+#include "Places.h"
+#include "RussianDialogs.h"
 #include "WordsBox.h"
+#include "WordsSummary.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -35,33 +34,9 @@ namespace
 
 const QString DefaultName = QStringLiteral("Мои слова");
 
-// A count with its noun in the form Russian asks for: 1 слово, 2 слова, 5 слов.
-QString CountOf(int count, const char* one, const char* few, const char* many)
-{
-    const int lastTwo = count % 100, last = count % 10;
-    const char* noun = (lastTwo >= 11 && lastTwo <= 14) ? many
-                       : last == 1                      ? one
-                       : (last >= 2 && last <= 4)       ? few
-                                                        : many;
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(noun));
-}
-
-QString Letters(int count)
-{
-    return CountOf(count, "буква", "буквы", "букв");
-}
-
-QString Words(int count)
-{
-    return CountOf(count, "слово", "слова", "слов");
-}
-
 // While a long text goes in, beside the counts and on the box for a screen reader.
 const QString FillingNote =
     QStringLiteral("Слова вставляются: пока они не вставлены, в поле нельзя печатать.");
-const QString CountingNote = QStringLiteral("Считаю слова…");
-const QString NotCountedYet =
-    QStringLiteral("Слова ещё считаются: нажмите снова, когда они будут сосчитаны.");
 
 // A text this long is counted at once, within a few milliseconds; a longer one away from the
 // window, once the typing pauses for CountDelay.
@@ -72,7 +47,7 @@ constexpr int GatheredLines = 8 << 10;
 
 SetFileName FileName(const QString& name)
 {
-    return MakeSetFileName(name, DefaultName);
+    return MakeSetFileName(name.toStdString(), DefaultName.toStdString());
 }
 
 // To a screen reader the window is a frame, as every main window is, not a filler.
@@ -91,7 +66,7 @@ QDir Documents()
 
 QString FolderForName(const QString& name)
 {
-    return Documents().filePath(FileName(name).Name);
+    return Documents().filePath(QString::fromStdString(FileName(name).Name));
 }
 
 QString Shown(const std::filesystem::path& path)
@@ -256,7 +231,7 @@ void ListWindow::OpenFile(const QString& path)
 {
     const std::filesystem::path file = PathFromText(path);
     try {
-        words_->ReplaceText(DecodeSourceText(ReadInputFile(file)));
+        words_->ReplaceText(QString::fromStdString(DecodeSourceText(ReadInputFile(file))));
     } catch (const Exception& error) {
         ShowStatus(Shown(file) + ": " + QString::fromStdString(error.Message()));
         return;
@@ -273,11 +248,12 @@ void ListWindow::TextChanged()
     const bool filling = words_->IsFilling();
     words_->setAccessibleDescription(filling ? FillingNote : QString());
     if (!filling && words_->document()->characterCount() <= CountAtOnce) {
-        ShowWords(std::make_shared<const SourceWords>(ReadSourceWords(words_->toPlainText())),
+        ShowWords(std::make_shared<const SourceWords>(
+                      ReadSourceWords(words_->toPlainText().toStdString())),
                   textVersion_);
         return;
     }
-    ShowCounting(filling ? FillingNote : CountingNote);
+    ShowCounting(filling ? FillingNote : QString::fromUtf8(CountingNote));
     if (!filling)
         countDelay_.start();
 }
@@ -291,22 +267,26 @@ void ListWindow::KeyRefused()
 
 void ListWindow::ShowCounting(const QString& summary)
 {
-    summary_->setText(summary);
-    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength)
-        ShowRow(rowLength, QStringLiteral("считаю…"), false);
-    if (refused_->count() > 0) // a clear resets the list's view even when it is empty
-        refused_->clear();
-    refusedTitle_->setText(QStringLiteral("Не вошли в игру: считаю…"));
+    ShowSummary(SummaryWhileCounting(summary.toStdString()));
 }
 
-void ListWindow::ShowRow(int rowLength, const QString& words, bool bundled)
+void ListWindow::ShowSummary(const WordsSummary& shown)
 {
-    QListWidgetItem* item = rowCounts_->item(rowLength - MinRowLength);
-    // Marked in italics, and in words for a screen reader; grey would be hard to read.
-    QFont font = item->font();
-    font.setItalic(bundled);
-    item->setFont(font);
-    item->setText(Letters(rowLength) + ": " + words);
+    summary_->setText(QString::fromStdString(shown.Summary));
+    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
+        const RowSummary& row = shown.Rows[RowIndex(rowLength)];
+        QListWidgetItem* item = rowCounts_->item(rowLength - MinRowLength);
+        // Marked in italics, and in words for a screen reader; grey would be hard to read.
+        QFont font = item->font();
+        font.setItalic(row.Bundled);
+        item->setFont(font);
+        item->setText(QString::fromStdString(row.Text));
+    }
+    if (refused_->count() > 0) // a clear resets the list's view even when it is empty
+        refused_->clear();
+    for (const std::string& line : shown.Refused)
+        refused_->addItem(QString::fromStdString(line));
+    refusedTitle_->setText(QString::fromStdString(shown.RefusedTitle));
 }
 
 void ListWindow::CountInBackground()
@@ -338,7 +318,7 @@ void ListWindow::GatherNextPiece()
     QMetaObject::invokeMethod(&counter_, [this, version, text = std::exchange(gathered_, {})] {
         if (newestToCount_ != version)
             return;
-        auto words = std::make_shared<const SourceWords>(ReadSourceWords(text));
+        auto words = std::make_shared<const SourceWords>(ReadSourceWords(text.toStdString()));
         QMetaObject::invokeMethod(this, [this, version, words = std::move(words)] {
             if (version == textVersion_)
                 ShowWords(words, version);
@@ -348,28 +328,7 @@ void ListWindow::GatherNextPiece()
 
 void ListWindow::ShowWords(std::shared_ptr<const SourceWords> counted, int version)
 {
-    const SourceWords& words = *counted;
-    QStringList bundledRows;
-    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
-        const int count = static_cast<int>(words.OfLength(rowLength).size());
-        ShowRow(rowLength,
-                count == 0 ? QStringLiteral("ваших слов нет — слова игры") : Words(count),
-                count == 0);
-        if (count == 0)
-            bundledRows << QString::number(rowLength);
-    }
-    QString summary = QStringLiteral("Ваших слов: %1.").arg(words.Count());
-    if (words.Count() > 0 && !bundledRows.isEmpty())
-        summary += QStringLiteral(" В рядах из %1 букв будут слова игры.")
-                       .arg(bundledRows.join(QStringLiteral(", ")));
-    summary_->setText(summary);
-
-    refused_->clear();
-    for (const SourceLine& line : words.Dropped)
-        refused_->addItem(QStringLiteral("строка %1: %2")
-                              .arg(line.Line)
-                              .arg(QString::fromStdString(line.Message)));
-    refusedTitle_->setText(QStringLiteral("Не вошли в игру: %1").arg(words.Dropped.size()));
+    ShowSummary(SummarizeWords(*counted));
     countedVersion_ = version;
     // The last hold on the old count is let go of in the counting thread.
     QMetaObject::invokeMethod(&counter_, [old = std::exchange(counted_, std::move(counted))] {});
@@ -378,17 +337,17 @@ void ListWindow::ShowWords(std::shared_ptr<const SourceWords> counted, int versi
 
 void ListWindow::ChooseFile()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Открыть файл со словами"), Documents().path(),
-        QStringLiteral("Текст (*.txt);;Все файлы (*)"));
+    const QString path =
+        ChooseFileToOpen(this, QStringLiteral("Открыть файл со словами"), Documents().path(),
+                         QStringLiteral("Текст (*.txt);;Все файлы (*)"));
     if (!path.isEmpty())
         OpenFile(path);
 }
 
 void ListWindow::ChooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Папка для списков"), folder_->text());
+    const QString folder =
+        ::ChooseFolder(this, QStringLiteral("Папка для списков"), folder_->text());
     if (folder.isEmpty())
         return;
     folder_->setText(QDir::toNativeSeparators(folder));
@@ -399,15 +358,17 @@ void ListWindow::NameChanged()
 {
     if (!folderChosen_)
         folder_->setText(QDir::toNativeSeparators(FolderForName(name_->text())));
-    if (FileName(name_->text()).Cut)
+    const SetFileName fileName = FileName(name_->text());
+    if (fileName.Cut)
         ShowStatus(QStringLiteral("Название длиннее %1 знаков: папка и ярлык получат только "
-                                  "первые %1.")
-                       .arg(LongestSetName));
+                                  "первые %2.")
+                       .arg(QString::fromStdString(fileName.Name).size())
+                       .arg(QString::fromStdString(fileName.Name).size()));
 }
 
 QString ListWindow::WordSetName() const
 {
-    return FileName(name_->text()).Name;
+    return QString::fromStdString(FileName(name_->text()).Name);
 }
 
 void ListWindow::SaveAndPlay()
@@ -419,11 +380,12 @@ void ListWindow::SaveAndPlay()
 
 void ListWindow::SavePage()
 {
+    // The save dialog has asked before a file is replaced: the teacher's yes is --force.
     SaveOneFile(
         QStringLiteral("Сохранить страницу"), QStringLiteral(".html"),
         QStringLiteral("Страница (*.html)"),
-        [this](const std::filesystem::path& page, const GameLists& lists) {
-            WritePage(page, lists, bundledFolder_);
+        [this](const std::filesystem::path& page, const SourceWords& words) {
+            MakePage(words, page, bundledFolder_, true);
         },
         QStringLiteral("Страница %1 записана: её можно открыть в браузере, отправить ученикам "
                        "или выложить на сайт школы."),
@@ -436,8 +398,8 @@ void ListWindow::SavePackage()
     SaveOneFile(
         QStringLiteral("Сохранить для Moodle"), QStringLiteral(".zip"),
         QStringLiteral("Пакет SCORM (*.zip)"),
-        [this](const std::filesystem::path& package, const GameLists& lists) {
-            WriteScormPackage(package, lists, bundledFolder_, true);
+        [this](const std::filesystem::path& package, const SourceWords& words) {
+            MakeScormPackage(words, package, bundledFolder_, true);
         },
         QStringLiteral("Пакет %1 записан: загрузите его в курс Moodle как элемент «Пакет "
                        "SCORM», и оценки учеников будут в журнале оценок."),
@@ -446,22 +408,22 @@ void ListWindow::SavePackage()
 
 void ListWindow::SaveOneFile(
     const QString& title, const QString& suffix, const QString& filter,
-    const std::function<void(const std::filesystem::path&, const GameLists&)>& write,
+    const std::function<void(const std::filesystem::path&, const SourceWords&)>& write,
     const QString& written, const QString& notWritten)
 {
     // The file holds the words as counted: never those of a text still going in.
     if (countedVersion_ != textVersion_) {
-        ShowStatus(NotCountedYet);
+        ShowStatus(QString::fromUtf8(NotCountedYet));
         status_->setFocus();
         return;
     }
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, title, Documents().absoluteFilePath(WordSetName() + suffix), filter);
+    const QString chosen =
+        ChooseFileToSave(this, title, Documents().absoluteFilePath(WordSetName() + suffix), filter);
     if (chosen.isEmpty())
         return;
     const std::filesystem::path file = PathFromText(chosen);
     try {
-        write(file, FillRows(*counted_, bundledFolder_));
+        write(file, *counted_);
         ShowStatus(written.arg(Shown(file)));
     } catch (const Exception& error) {
         const auto* fileError = dynamic_cast<const EListFileError*>(&error);
@@ -476,29 +438,35 @@ QString ListWindow::SaveAndStartGame()
     if (folder_->text().trimmed().isEmpty())
         return QStringLiteral("Укажите папку для списков.");
     if (countedVersion_ != textVersion_)
-        return NotCountedYet;
+        return QString::fromUtf8(NotCountedYet);
     // A folder given by its name alone goes into Documents, not wherever the tool started.
     const std::filesystem::path folder = PathFromText(
         Documents().absoluteFilePath(QDir::fromNativeSeparators(folder_->text().trimmed())));
+    std::optional<std::string> recovered;
     try {
-        const GameLists lists = FillRows(*counted_, bundledFolder_);
-        const std::vector<std::filesystem::path> foreign = ListsNotBuiltHere(folder);
-        if (!foreign.empty())
-            throw EListFileError(foreign.front(),
-                                 "в папке уже есть списки, записанные не этой программой; "
-                                 "выберите другую папку");
-        WriteLists(folder, lists);
+        BuildLists(*counted_, folder, bundledFolder_, false, recovered);
+    } catch (const EForeignLists& refused) {
+        const ForeignList& first = refused.Lists.front();
+        return Shown(first.File) + ": " +
+               (first.Unreadable ? QString::fromStdString(DescribeForeignList(first))
+                                 : QStringLiteral("в папке уже есть списки, записанные не этой "
+                                                  "программой")) +
+               QStringLiteral("; выберите другую папку. ") +
+               QString::fromStdString(DescribeFolderAfterFailure(ListsIn(folder)));
     } catch (const Exception& error) {
         const auto* fileError = dynamic_cast<const EListFileError*>(&error);
         const auto* setError = dynamic_cast<const EListSetError*>(&error);
         // Before the set is written the folder is as it was; the failed write says itself.
         const FolderHolds holds = setError ? setError->Holds : ListsIn(folder);
-        return (fileError ? Shown(fileError->File) + ": " : QString()) +
+        return (recovered ? QString::fromStdString(*recovered) + u' ' : QString()) +
+               (fileError ? Shown(fileError->File) + ": " : QString()) +
                QString::fromStdString(error.Message()) + ". " +
                QString::fromStdString(DescribeFolderAfterFailure(holds));
     }
 
     QStringList outcome = {QStringLiteral("Списки записаны в папку %1.").arg(Shown(folder))};
+    if (recovered)
+        outcome.prepend(QString::fromStdString(*recovered));
     if (gameProgram_.isEmpty())
         return outcome.join(u' ') +
                QStringLiteral(" Игра «Букволаз» не найдена: запустите её в этой папке.");

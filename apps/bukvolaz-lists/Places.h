@@ -14,3 +14,14 @@ std::filesystem::path BundledListsFolder();
 // The game's program: beside this one, then where an install puts it, then on PATH. Empty
 // when there is none.
 QString GameProgram();
+
+// A path held as text, as widgets and Qt's file classes give it, and back.
+inline std::filesystem::path PathFromText(const QString& text)
+{
+    return text.toStdU16String();
+}
+
+inline QString TextFromPath(const std::filesystem::path& path)
+{
+    return QString::fromStdU16String(path.u16string());
+}

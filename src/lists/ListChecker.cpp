@@ -5,10 +5,10 @@
 #include "game/Exception.h"
 #include "game/Letters.h"
 #include "wordlists/DrawWord.h"
+#include "wordlists/Win1251.h"
 #include "wordlists/WordListFile.h"
 
 #include <algorithm>
-#include <ostream>
 #include <span>
 
 namespace
@@ -26,15 +26,16 @@ std::string_view TrimBlanks(std::string_view text)
 std::string DescribeNonLetter(std::string_view word, std::size_t position)
 {
     const auto byte = static_cast<unsigned char>(word[position]);
+    const char32_t character = Win1251Character(byte);
     const std::string where = " (знак " + std::to_string(position + 1) + ")";
-    if (byte == 0xA8 || byte == 0xB8)
+    if (character == U'Ё' || character == U'ё')
         return "буква Ё" + where + ": в списках её пишут как Е";
-    if (byte >= 0xE0)
+    if (character >= U'а' && character <= U'я')
         return "строчная буква «" + ShownText(word.substr(position, 1)) + "»" + where +
                ": нужны заглавные";
-    if (byte == ' ' || byte == '\t')
+    if (character == U' ' || character == U'\t')
         return "пробел" + where;
-    if (byte < 0x20 || byte == 0x7F || byte == 0x98)
+    if (character < 0x20 || (character >= 0x7F && character <= 0x9F))
         return "управляющий байт " + std::to_string(byte) + where;
     return "знак «" + ShownText(word.substr(position, 1)) + "»" + where;
 }
@@ -45,8 +46,9 @@ void CheckWord(std::string_view word, int line, int rowLength, ListCheck& check)
         check.Faults.push_back({line, ListFaultKind::EmptyLine, "пустая строка среди слов"});
         return;
     }
-    const auto nonLetter = std::ranges::find_if_not(
-        word, [](char c) { return IsLetterCode(static_cast<unsigned char>(c)); });
+    const auto nonLetter = std::find_if_not(word.begin(), word.end(), [](char c) {
+        return IsLetterCode(static_cast<unsigned char>(c));
+    });
     if (nonLetter != word.end()) {
         // A terminator with a stray space is a word to the game, and a word that can
         // never be completed.
@@ -67,14 +69,6 @@ void CheckWord(std::string_view word, int line, int rowLength, ListCheck& check)
                                     std::to_string(rowLength)});
 }
 
-void PrintFault(std::ostream& out, const std::string& file, const ListFault& fault)
-{
-    out << file;
-    if (fault.Line > 0)
-        out << ':' << fault.Line;
-    out << (fault.IsWarning() ? ": предупреждение: " : ": ошибка: ") << fault.Message << '\n';
-}
-
 } // namespace
 
 bool ListFault::IsWarning() const
@@ -84,7 +78,8 @@ bool ListFault::IsWarning() const
 
 bool ListCheck::HasErrors() const
 {
-    return std::ranges::any_of(Faults, [](const ListFault& f) { return !f.IsWarning(); });
+    return std::any_of(Faults.begin(), Faults.end(),
+                       [](const ListFault& f) { return !f.IsWarning(); });
 }
 
 ListCheck CheckList(std::string_view bytes, int rowLength)
@@ -98,19 +93,18 @@ ListCheck CheckList(std::string_view bytes, int rowLength)
 
     const std::vector<std::string_view> lines =
         SplitLines(bytes.substr(byteOrderMark ? byteOrderMark->Bytes.size() : 0));
-    const auto terminator = std::ranges::find(lines, ListTerminator);
+    const auto terminator = std::find(lines.begin(), lines.end(), ListTerminator);
     const int wordCount = static_cast<int>(terminator - lines.begin());
     // Only the words and the "." line are ever read; what follows may hold anything.
-    const std::span<const std::string_view> words(lines.begin(), terminator);
+    const std::span<const std::string_view> words(lines.data(),
+                                                  static_cast<std::size_t>(wordCount));
 
     // Every word of a UTF-8 list would fail on its letters: one fault says it all. Words
     // in Windows-1251 capitals are never valid UTF-8, since their bytes 0xC0..0xDF open a
     // UTF-8 sequence that only bytes 0x80..0xBF continue.
-    const auto firstNonAscii = std::ranges::find_if(words, HasNonAscii);
+    const auto firstNonAscii = std::find_if(words.begin(), words.end(), HasNonAscii);
     const bool utf8 =
-        firstNonAscii != words.end() && std::ranges::all_of(words, [](std::string_view word) {
-            return DecodeUtf8(word).has_value();
-        });
+        firstNonAscii != words.end() && std::all_of(words.begin(), words.end(), IsUtf8);
     if (utf8)
         check.Faults.push_back({static_cast<int>(firstNonAscii - words.begin()) + 1,
                                 ListFaultKind::Utf8Text,
@@ -138,7 +132,8 @@ ListCheck CheckList(std::string_view bytes, int rowLength)
         // The last word lies past the draw's reach; it still plays where it also stands
         // within it.
         const auto drawn = words.first(static_cast<std::size_t>(drawable));
-        if (!utf8 && drawable < wordCount && std::ranges::find(drawn, words.back()) == drawn.end())
+        if (!utf8 && drawable < wordCount &&
+            std::find(drawn.begin(), drawn.end(), words.back()) == drawn.end())
             check.Faults.push_back({wordCount, ListFaultKind::LastWordNeverDrawn,
                                     "последнее слово перед «.», «" + ShownText(words.back()) +
                                         "», в игре не выпадает никогда: поставьте после него "
@@ -151,28 +146,7 @@ ListCheck CheckList(std::string_view bytes, int rowLength)
                                         std::to_string(drawable)});
         check.DrawableWords = drawable;
     }
-    std::ranges::stable_sort(check.Faults, {}, &ListFault::Line);
+    std::stable_sort(check.Faults.begin(), check.Faults.end(),
+                     [](const ListFault& a, const ListFault& b) { return a.Line < b.Line; });
     return check;
-}
-
-int RunCheck(const std::filesystem::path& folder, std::ostream& out, std::ostream& faults)
-{
-    bool anyErrors = false;
-    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
-        const std::filesystem::path path = folder / WordListName(rowLength);
-        const std::string file = ShownPath(path);
-        ListCheck check;
-        try {
-            check = CheckList(ReadInputFile(path), rowLength);
-        } catch (const Exception& error) {
-            check.Faults.push_back({0, ListFaultKind::CannotRead, error.Message()});
-        }
-        for (const ListFault& fault : check.Faults)
-            PrintFault(faults, file, fault);
-        if (check.HasErrors())
-            anyErrors = true;
-        else
-            out << file << ": ok, слов в игре: " << check.DrawableWords << '\n';
-    }
-    return anyErrors ? 1 : 0;
 }

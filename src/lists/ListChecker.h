@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +37,3 @@ struct ListCheck {
 
 // Checks the bytes of the list for rows of the given length against the game's format.
 ListCheck CheckList(std::string_view bytes, int rowLength);
-
-// Checks 3.txt ... 12.txt in the folder, printing every fault as "file:line: ..." to
-// `faults`, and for each file without errors an "ok" line with its count of drawable
-// words to `out`.
-// Returns the process's exit code: 0 when no file has an error, 1 otherwise.
-int RunCheck(const std::filesystem::path& folder, std::ostream& out, std::ostream& faults);

@@ -1,11 +1,9 @@
 #include "ListFiles.h"
 
-#include "ListBuilder.h"
-#include "wordlists/WordListFile.h"
-
 #include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +58,7 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
     // The last chance for a delayed write error (NFS and the like) to be told.
     bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
@@ -90,25 +89,6 @@ bool LinksUnsupported(int error)
     return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV;
 }
 
-std::string ReadOldFile(const std::filesystem::path& file)
-{
-    try {
-        return ReadWordListFile(file, file.string());
-    } catch (const Exception&) {
-        throw EListFileError(file, "прежний файл не прочитать, чтобы сохранить его");
-    }
-}
-
-// The copy is named in a failure as the list it keeps.
-void KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy)
-{
-    try {
-        WriteNewFile(copy, ReadOldFile(file));
-    } catch (const EListFileError& error) {
-        throw EListFileError(file, error.Message());
-    }
-}
-
 } // namespace
 
 void WriteNewFile(const std::filesystem::path& path, std::string_view bytes)
@@ -121,44 +101,51 @@ void WriteNewFile(const std::filesystem::path& path, std::string_view bytes)
     }
 }
 
-void MakeFolder(const std::filesystem::path& folder)
+bool MakeFolder(const std::filesystem::path& folder)
 {
-    if (::mkdir(folder.c_str(), 0777) != 0)
-        Fail(folder, errno);
+    if (::mkdir(folder.c_str(), 0777) == 0)
+        return true;
+    const int error = errno;
+    struct stat status;
+    if (error == EEXIST && ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        return false;
+    Fail(folder, error);
 }
 
-bool ReplaceKeepingOld(const std::filesystem::path& staged, const std::filesystem::path& target,
-                       const std::filesystem::path& backup)
+bool KeepOld(const std::filesystem::path& target, const std::filesystem::path& backup)
 {
-    bool existed = true;
-    if (::link(target.c_str(), backup.c_str()) != 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            existed = false;
-        else if (LinksUnsupported(error))
-            KeepCopy(target, backup);
-        else
-            Fail(target, error);
-    }
-    if (::rename(staged.c_str(), target.c_str()) != 0)
-        Fail(target, errno);
-    return existed;
+    // The target is gone, or the folder it stands in.
+    const auto noTarget = [&target] {
+        struct stat status;
+        if (::stat(target.parent_path().c_str(), &status) != 0)
+            Fail(target, errno);
+        return false;
+    };
+    if (::link(target.c_str(), backup.c_str()) == 0)
+        return true;
+    const int error = errno;
+    if (error == ENOENT)
+        return noTarget();
+    if (!LinksUnsupported(error))
+        Fail(target, error);
+    // A file system without second names may refuse one before it looks for the file, as
+    // the browser's own does: a missing target is then no old list to keep.
+    struct stat status;
+    if (::lstat(target.c_str(), &status) != 0 && errno == ENOENT)
+        return noTarget();
+    CopyAsBackup(target, backup);
+    return true;
 }
 
-void MoveInPlace(const std::filesystem::path& staged, const std::filesystem::path& target)
+void MoveInto(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    if (::rename(staged.c_str(), target.c_str()) != 0)
-        Fail(target, errno);
-}
-
-void RestoreOld(const std::filesystem::path& backup, const std::filesystem::path& target)
-{
-    MoveInPlace(backup, target);
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        Fail(to, errno);
 }
 
 void RemoveFile(const std::filesystem::path& file)
 {
-    if (::unlink(file.c_str()) != 0)
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT)
         Fail(file, errno);
 }
 
@@ -172,4 +159,42 @@ void SyncFolder(const std::filesystem::path& folder)
         Fail(folder, errno);
     if (!directory.Close())
         Fail(folder, errno);
+}
+
+bool IsLink(const std::filesystem::path& path)
+{
+    struct stat status;
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// flock: the kernel keeps it for any local file system, vfat and ntfs3 among them, and lets
+// it go with the holder's last descriptor, however the process ends. The file itself is
+// removed by its holder at the end; a writer that opened it just before is told by the
+// file's identity that it locked a file no longer in the folder, and opens it anew.
+FolderLock::FolderLock(const std::filesystem::path& folder) : file_(folder / FolderLockName)
+{
+    for (;;) {
+        Descriptor lock(::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (lock.Get() < 0)
+            Fail(folder, errno);
+        if (::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                throw EFolderInUse(folder, std::string(FolderInUse));
+            Fail(folder, errno);
+        }
+        struct stat locked, named;
+        if (::fstat(lock.Get(), &locked) != 0)
+            Fail(folder, errno);
+        if (::stat(file_.c_str(), &named) == 0 && named.st_ino == locked.st_ino &&
+            named.st_dev == locked.st_dev) {
+            handle_ = lock.Release();
+            return;
+        }
+    }
+}
+
+FolderLock::~FolderLock()
+{
+    ::unlink(file_.c_str());
+    ::close(static_cast<int>(handle_));
 }

@@ -1,10 +1,9 @@
 #include "ListFiles.h"
 
-#include "ListBuilder.h"
-
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -89,57 +88,78 @@ void WriteNewFile(const std::filesystem::path& path, std::string_view bytes)
     }
 }
 
-void MakeFolder(const std::filesystem::path& folder)
+bool MakeFolder(const std::filesystem::path& folder)
 {
-    if (!CreateDirectoryW(folder.c_str(), nullptr))
-        Fail(folder, GetLastError());
+    if (CreateDirectoryW(folder.c_str(), nullptr))
+        return true;
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (error == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    Fail(folder, error);
 }
 
-bool ReplaceKeepingOld(const std::filesystem::path& staged, const std::filesystem::path& target,
-                       const std::filesystem::path& backup)
+bool KeepOld(const std::filesystem::path& target, const std::filesystem::path& backup)
 {
     if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_NOT_FOUND)
             Fail(target, error);
-        if (!MoveFileExW(staged.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
-            Fail(target, GetLastError());
         return false;
     }
-    // The old file becomes the backup and the new one takes its name, its attributes and
-    // its security in the same call.
-    if (!ReplaceFileW(target.c_str(), staged.c_str(), backup.c_str(),
-                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-        const DWORD error = GetLastError();
-        // The old file was moved to the backup, the new one could not follow: the old one
-        // goes back.
-        if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
-            MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-        Fail(target, error);
-    }
+    if (CreateHardLinkW(backup.c_str(), target.c_str(), nullptr))
+        return true;
+    // FAT has no hard links: a copy instead.
+    CopyAsBackup(target, backup);
     return true;
 }
 
-void MoveInPlace(const std::filesystem::path& staged, const std::filesystem::path& target)
+void MoveInto(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    if (!MoveFileExW(staged.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        Fail(target, GetLastError());
-}
-
-void RestoreOld(const std::filesystem::path& backup, const std::filesystem::path& target)
-{
-    MoveInPlace(backup, target);
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        Fail(to, GetLastError());
 }
 
 void RemoveFile(const std::filesystem::path& file)
 {
-    if (!DeleteFileW(file.c_str()))
+    if (!DeleteFileW(file.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
         Fail(file, GetLastError());
 }
 
 void SyncFolder(const std::filesystem::path&)
 {
-    // Every move is made with MOVEFILE_WRITE_THROUGH or by ReplaceFileW, which NTFS
-    // journals; a folder has no buffers of its own to flush.
+    // Every move is made with MOVEFILE_WRITE_THROUGH, which NTFS journals; a folder has no
+    // buffers of its own to flush.
+}
+
+bool IsLink(const std::filesystem::path& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// A file opened with no sharing at all: a second opener is refused for as long as the
+// handle lives, and the system closes it, and deletes the file, however the process ends.
+// FAT and NTFS keep it alike.
+FolderLock::FolderLock(const std::filesystem::path& folder) : file_(folder / FolderLockName)
+{
+    const HANDLE lock =
+        CreateFileW(file_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (lock == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        // A file being deleted by the holder that has just ended refuses as access denied.
+        if (error == ERROR_SHARING_VIOLATION ||
+            (error == ERROR_ACCESS_DENIED &&
+             GetFileAttributesW(file_.c_str()) != INVALID_FILE_ATTRIBUTES))
+            throw EFolderInUse(folder, std::string(FolderInUse));
+        Fail(folder, error);
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(lock);
+}
+
+FolderLock::~FolderLock()
+{
+    CloseHandle(reinterpret_cast<HANDLE>(handle_));
 }

@@ -1,47 +1,31 @@
 #include "ListText.h"
 
-#include "framework/qt/Win1251.h"
 #include "game/Exception.h"
+#include "wordlists/Win1251.h"
 #include "wordlists/WordListFile.h"
 
-#include <QRegularExpression>
-#include <QStringDecoder>
-
 #include <algorithm>
+#include <utility>
 
 namespace
 {
 // Long enough for any word of the game and a little more.
-constexpr qsizetype ShownLength = 40;
+constexpr std::size_t ShownLength = 40;
 
 constexpr std::string_view SaveAsUtf8 =
     "откройте его в Блокноте и сохраните заново, выбрав кодировку «UTF-8»";
 
-bool IsWin1251Letter(unsigned char byte)
+bool IsRussianLetter(char32_t character)
 {
-    return byte >= 0xC0 || byte == 0xA8 || byte == 0xB8; // А..я, Ё, ё
+    return (character >= U'А' && character <= U'я') || character == U'Ё' || character == U'ё';
 }
 
 // What else a Russian text in Windows-1251 holds beyond ASCII: quotes, dashes, the ellipsis,
 // the no-break space and №, as a word processor writes them.
-bool IsWin1251Mark(unsigned char byte)
+bool IsWordProcessorMark(char32_t character)
 {
-    switch (byte) {
-    case 0x85: // …
-    case 0x91: // ‘
-    case 0x92: // ’
-    case 0x93: // “
-    case 0x94: // ”
-    case 0x96: // –
-    case 0x97: // —
-    case 0xA0: // no-break space
-    case 0xAB: // «
-    case 0xB9: // №
-    case 0xBB: // »
-        return true;
-    default:
-        return false;
-    }
+    constexpr std::u32string_view Marks = U"…‘’“”–—\u00A0«№»";
+    return Marks.find(character) != std::u32string_view::npos;
 }
 
 bool IsWin1251Text(std::string_view bytes)
@@ -51,33 +35,99 @@ bool IsWin1251Text(std::string_view bytes)
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80)
             continue;
-        if (IsWin1251Letter(byte))
+        const char32_t character = Win1251Character(byte);
+        if (IsRussianLetter(character))
             anyLetter = true;
-        else if (!IsWin1251Mark(byte))
+        else if (!IsWordProcessorMark(character))
             return false;
     }
     return anyLetter;
 }
 
-std::optional<QString> Decode(std::string_view bytes, QStringDecoder::Encoding encoding)
+// UTF-16 as UTF-8, or nothing when it holds half a character or a lone surrogate.
+std::optional<std::string> DecodeUtf16(std::string_view bytes, bool littleEndian)
 {
-    // Qt's decoder passes over a last half character of UTF-16 without a word.
-    const bool utf16 = encoding == QStringDecoder::Utf16LE || encoding == QStringDecoder::Utf16BE;
-    if (utf16 && bytes.size() % 2 != 0)
+    if (bytes.size() % 2 != 0)
         return std::nullopt;
-    QStringDecoder decode(encoding, QStringDecoder::Flag::Stateless);
-    QString text = decode(QByteArrayView(bytes.data(), std::ssize(bytes)));
-    if (decode.hasError())
-        return std::nullopt;
-    return text;
+    const auto unitAt = [&](std::size_t at) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<char32_t>(littleEndian ? first | second << 8 : first << 8 | second);
+    };
+    std::string utf8;
+    utf8.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size(); at += 2) {
+        char32_t unit = unitAt(at);
+        if (unit >= 0xDC00 && unit <= 0xDFFF)
+            return std::nullopt;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            at += 2;
+            const char32_t low = at < bytes.size() ? unitAt(at) : 0;
+            if (low < 0xDC00 || low > 0xDFFF)
+                return std::nullopt;
+            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+        }
+        utf8 += Utf8Of(unit);
+    }
+    return utf8;
 }
+
+std::optional<std::string> Decode(std::string_view bytes, SourceEncoding encoding)
+{
+    if (encoding != SourceEncoding::Utf8)
+        return DecodeUtf16(bytes, encoding == SourceEncoding::Utf16LE);
+    if (!IsUtf8(bytes))
+        return std::nullopt;
+    return std::string(bytes);
+}
+
+bool IsDotOrBlank(char c)
+{
+    return c == '.' || c == ' ';
+}
+
+std::string TrimmedOfDotsAndBlanks(std::string_view name)
+{
+    while (!name.empty() && IsDotOrBlank(name.back()))
+        name.remove_suffix(1);
+    while (!name.empty() && IsDotOrBlank(name.front()))
+        name.remove_prefix(1);
+    return std::string(name);
+}
+
+// Windows opens its devices under these names in any folder, whatever follows a dot.
+bool IsDeviceName(std::string_view name)
+{
+    std::string stem(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    std::transform(stem.begin(), stem.end(), stem.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL")
+        return true;
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) &&
+           stem[3] >= '1' && stem[3] <= '9';
+}
+
 } // namespace
+
+bool IsBlank(char32_t c)
+{
+    return c == U' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
 
 std::string ShownText(std::string_view win1251)
 {
-    const QString text = FromWin1251(win1251);
-    return text.size() > ShownLength ? (text.left(ShownLength) + u'…').toStdString()
-                                     : text.toStdString();
+    std::string shown;
+    std::size_t characters = 0;
+    for (const char byte : win1251) {
+        if (++characters > ShownLength)
+            return shown + "…";
+        shown += Win1251ToUtf8(std::string_view(&byte, 1));
+    }
+    return shown;
 }
 
 std::string ShownPath(const std::filesystem::path& path)
@@ -95,78 +145,78 @@ std::filesystem::path PathFromArgument(std::string_view argument)
 #endif
 }
 
-std::filesystem::path PathFromText(const QString& text)
+std::string ArgumentFromPath(const std::filesystem::path& path)
 {
-    return text.toStdU16String();
+#ifdef _WIN32
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+#else
+    return path.string();
+#endif
 }
 
-QString TextFromPath(const std::filesystem::path& path)
+SetFileName MakeSetFileName(std::string_view name, std::string_view fallback)
 {
-    return QString::fromStdU16String(path.u16string());
-}
-
-namespace
-{
-QString TrimmedOfDotsAndBlanks(QString name)
-{
-    const auto dotOrBlank = [](QChar c) { return c == u'.' || c == u' '; };
-    while (!name.isEmpty() && dotOrBlank(name.back()))
-        name.chop(1);
-    qsizetype leading = 0;
-    while (leading < name.size() && dotOrBlank(name[leading]))
-        ++leading;
-    return name.mid(leading);
-}
-
-// Windows opens its devices under these names in any folder, whatever follows a dot.
-bool IsDeviceName(const QString& name)
-{
-    static const QRegularExpression device(
-        QStringLiteral(R"(^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9]) *(\..*)?$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    return device.match(name).hasMatch();
-}
-} // namespace
-
-SetFileName MakeSetFileName(const QString& name, const QString& fallback)
-{
-    QString safe = name;
-    safe.remove(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])")));
-    safe = TrimmedOfDotsAndBlanks(safe.simplified());
-    const bool cut = safe.size() > LongestSetName;
-    if (cut) {
-        const bool halfCharacter = safe[LongestSetName - 1].isHighSurrogate();
-        safe = TrimmedOfDotsAndBlanks(safe.left(LongestSetName - (halfCharacter ? 1 : 0)));
+    // The characters Windows forbids and the control characters go; then runs of blanks
+    // become one space.
+    constexpr std::string_view Forbidden = R"(\/:*?"<>|)";
+    std::string safe;
+    bool blank = false;
+    for (std::size_t at = 0; at < name.size();) {
+        const Utf8Step step = NextUtf8(name, at);
+        const std::string_view character = name.substr(at, step.Length);
+        at += step.Length;
+        const bool forbidden =
+            step.Character < 0x80 && Forbidden.find(character.front()) != std::string_view::npos;
+        if (!step.Valid || step.Character < 0x20 || forbidden)
+            continue;
+        if (IsBlank(step.Character)) {
+            blank = !safe.empty();
+            continue;
+        }
+        if (std::exchange(blank, false))
+            safe += ' ';
+        safe += character;
     }
+    safe = TrimmedOfDotsAndBlanks(safe);
+    // Cut after the last whole character within both bounds; the characters counted as
+    // Windows counts them, in UTF-16 units.
+    std::size_t units = 0, end = 0;
+    while (end < safe.size()) {
+        const Utf8Step step = NextUtf8(safe, end);
+        units += step.Character >= 0x10000 ? 2 : 1;
+        if (units > LongestSetName || end + step.Length > LongestSetNameBytes)
+            break;
+        end += step.Length;
+    }
+    const bool cut = end < safe.size();
+    if (cut)
+        safe = TrimmedOfDotsAndBlanks(std::string_view(safe).substr(0, end));
     if (IsDeviceName(safe)) {
         // After the device's name itself, before any blanks and extension.
-        qsizetype end = safe.indexOf(u'.');
-        end = end < 0 ? safe.size() : end;
-        while (safe[end - 1] == u' ')
-            --end;
-        safe.insert(end, u'_');
+        std::size_t at = std::min(safe.find('.'), safe.size());
+        while (safe[at - 1] == ' ')
+            --at;
+        safe.insert(at, "_");
     }
-    return {safe.isEmpty() ? fallback : safe, cut};
+    return {safe.empty() ? std::string(fallback) : safe, cut};
 }
 
 bool HasNonAscii(std::string_view bytes)
 {
-    return std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 const ByteOrderMark* LeadingByteOrderMark(std::string_view bytes)
 {
-    const auto mark = std::ranges::find_if(
-        ByteOrderMarks, [bytes](const ByteOrderMark& m) { return bytes.starts_with(m.Bytes); });
+    const auto mark =
+        std::find_if(ByteOrderMarks.begin(), ByteOrderMarks.end(),
+                     [bytes](const ByteOrderMark& m) { return bytes.starts_with(m.Bytes); });
     return mark == ByteOrderMarks.end() ? nullptr : &*mark;
 }
 
-std::optional<QString> DecodeUtf8(std::string_view bytes)
-{
-    return Decode(bytes, QStringDecoder::Utf8);
-}
-
-QString DecodeSourceText(std::string_view bytes)
+std::string DecodeSourceText(std::string_view bytes)
 {
     if (const ByteOrderMark* mark = LeadingByteOrderMark(bytes)) {
         if (auto text = Decode(bytes.substr(mark->Bytes.size()), mark->Encoding))
@@ -180,10 +230,10 @@ QString DecodeSourceText(std::string_view bytes)
         throw Exception("в тексте есть нулевые байты: это UTF-16 без метки порядка байтов или "
                         "не текст вовсе; " +
                         std::string(SaveAsUtf8));
-    if (auto text = DecodeUtf8(bytes))
-        return *text;
+    if (IsUtf8(bytes))
+        return std::string(bytes);
     if (IsWin1251Text(bytes))
-        return FromWin1251(bytes);
+        return Win1251ToUtf8(bytes);
     throw Exception("кодировка текста не UTF-8, не UTF-16 и не Windows-1251; " +
                     std::string(SaveAsUtf8));
 }

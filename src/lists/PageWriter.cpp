@@ -1,11 +1,10 @@
 #include "PageWriter.h"
 
+#include "ListFiles.h"
+#include "ListFormat.h"
 #include "ListText.h"
 #include "WholeFile.h"
-
-#include <QByteArray>
-
-#include <ostream>
+#include "wordlists/WordListFile.h"
 
 namespace
 {
@@ -14,6 +13,23 @@ namespace
 constexpr std::string_view EmptyLists =
     R"(<script type="application/json" id="bukvolaz-lists">{}</script>)";
 constexpr std::string_view ListsOpen = R"(<script type="application/json" id="bukvolaz-lists">)";
+
+std::string Base64(std::string_view bytes)
+{
+    constexpr std::string_view Digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            group = group << 8 | (i < count ? static_cast<unsigned char>(bytes[at + i]) : 0u);
+        for (std::size_t i = 0; i < 4; ++i)
+            text += i <= count ? Digits[(group >> (18 - 6 * i)) & 0x3F] : '=';
+    }
+    return text;
+}
 } // namespace
 
 std::string RenderPage(std::string_view pageTemplate, const GameLists& lists)
@@ -23,72 +39,32 @@ std::string RenderPage(std::string_view pageTemplate, const GameLists& lists)
         throw Exception("в шаблоне страницы нет места для списков: он повреждён или не от этой "
                         "версии игры");
     std::string json = "{";
-    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
-        const std::string list = RenderList(lists[rowLength - MinRowLength].Words);
-        json +=
-            (rowLength == MinRowLength ? "\"" : ",\"") + WordListName(rowLength) + "\":\"" +
-            QByteArray(list.data(), static_cast<qsizetype>(list.size())).toBase64().toStdString() +
-            "\"";
-    }
+    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength)
+        json += (rowLength == MinRowLength ? "\"" : ",\"") + WordListName(rowLength) + "\":\"" +
+                Base64(RenderList(lists[RowIndex(rowLength)].Words)) + "\"";
     json += "}";
     return std::string(pageTemplate.substr(0, at)) + std::string(ListsOpen) + json + "</script>" +
            std::string(pageTemplate.substr(at + EmptyLists.size()));
 }
 
+bool IsBuiltPage(std::string_view bytes)
+{
+    return bytes.find(std::string(ListsOpen) + "{\"" + WordListName(MinRowLength) + "\":\"") !=
+           std::string_view::npos;
+}
+
 std::string PageFor(const GameLists& lists, const std::filesystem::path& bundledFolder)
 {
     const std::filesystem::path templateFile = bundledFolder / PageTemplateName;
-    std::string pageTemplate;
     try {
-        pageTemplate = ReadInputFile(templateFile);
-    } catch (const Exception& error) {
-        throw EListFileError(templateFile, error.Message());
-    }
-    try {
-        return RenderPage(pageTemplate, lists);
+        return RenderPage(ReadInputFile(templateFile), lists);
     } catch (const Exception& error) {
         throw EListFileError(templateFile, error.Message());
     }
 }
 
 void WritePage(const std::filesystem::path& page, const GameLists& lists,
-               const std::filesystem::path& bundledFolder)
+               const std::filesystem::path& bundledFolder, bool force)
 {
-    // Put in place as the package is, whole; replacing whatever file stands there, as the
-    // page always has.
-    WriteFileWhole(page, PageFor(lists, bundledFolder), true, nullptr);
-}
-
-int RunFromSource(const std::filesystem::path& source, const std::filesystem::path& bundledFolder,
-                  const std::function<std::string(const GameLists&)>& write,
-                  std::string_view notWritten, std::ostream& out, std::ostream& faults)
-{
-    const std::string sourceName = ShownPath(source);
-    try {
-        const SourceWords words = ReadSourceWords(DecodeSourceText(ReadInputFile(source)));
-        for (const SourceLine& line : words.Dropped)
-            faults << sourceName << ':' << line.Line << ": предупреждение: " << line.Message
-                   << '\n';
-        const GameLists lists = FillRows(words, bundledFolder);
-        out << write(lists) << '\n' << DescribeRows(lists) << '\n';
-        return 0;
-    } catch (const EListFileError& error) {
-        faults << ShownPath(error.File) << ": ошибка: " << error.Message() << '\n';
-    } catch (const Exception& error) {
-        faults << sourceName << ": ошибка: " << error.Message() << '\n';
-    }
-    faults << notWritten << '\n';
-    return 1;
-}
-
-int RunPage(const std::filesystem::path& source, const std::filesystem::path& page,
-            const std::filesystem::path& bundledFolder, std::ostream& out, std::ostream& faults)
-{
-    return RunFromSource(
-        source, bundledFolder,
-        [&](const GameLists& lists) {
-            WritePage(page, lists, bundledFolder);
-            return ShownPath(page) + ": записана страница игры";
-        },
-        "Страница не записана.", out, faults);
+    WriteFileWhole(page, PageFor(lists, bundledFolder), force, IsBuiltPage);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "ListBuilder.h"
+#include "GameRows.h"
 
 #include <filesystem>
-#include <functional>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -19,24 +17,17 @@ inline constexpr std::string_view PageTemplateName = "bukvolaz-page-template.htm
 // the template holds no place for lists, as a damaged or foreign file would not.
 std::string RenderPage(std::string_view pageTemplate, const GameLists& lists);
 
+// True when the bytes are a page RenderPage wrote: only such a file is replaced without
+// `force`.
+bool IsBuiltPage(std::string_view bytes);
+
 // The page for the lists, from the template in `bundledFolder`. Throws EListFileError for
 // the template when it cannot be read or holds no place for lists.
 std::string PageFor(const GameLists& lists, const std::filesystem::path& bundledFolder);
 
 // Writes the page for the lists to `page`, from the template in `bundledFolder`, whole or
-// not at all, as WriteFileWhole does. Throws EListFileError for the template or the page
-// when either cannot be read or written.
+// not at all, as WriteFileWhole does: without `force` it replaces only a page of this
+// tool's; with it, a link is replaced by the page, never written through. Throws
+// EListFileError for the template or the page when either cannot be read or written.
 void WritePage(const std::filesystem::path& page, const GameLists& lists,
-               const std::filesystem::path& bundledFolder);
-
-// Writes one file of the source list's words, a page or what holds one, filling rows without
-// source words from the bundled lists as the build does, and reports as RunBuild does:
-// `write` writes it and says so; `notWritten` ends the report of a failure. Returns the exit
-// code: 0 or 1.
-int RunFromSource(const std::filesystem::path& source, const std::filesystem::path& bundledFolder,
-                  const std::function<std::string(const GameLists&)>& write,
-                  std::string_view notWritten, std::ostream& out, std::ostream& faults);
-
-// Writes the page of the source list's words, as RunFromSource does.
-int RunPage(const std::filesystem::path& source, const std::filesystem::path& page,
-            const std::filesystem::path& bundledFolder, std::ostream& out, std::ostream& faults);
+               const std::filesystem::path& bundledFolder, bool force = false);

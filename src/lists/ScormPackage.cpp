@@ -1,5 +1,6 @@
 #include "ScormPackage.h"
 
+#include "ListFiles.h"
 #include "ListText.h"
 #include "PageWriter.h"
 #include "WholeFile.h"
@@ -107,17 +108,4 @@ void WriteScormPackage(const std::filesystem::path& file, const GameLists& lists
         throw EListFileError(file, error.Message());
     }
     WriteFileWhole(file, package, force, IsScormPackage);
-}
-
-int RunScorm(const std::filesystem::path& source, const std::filesystem::path& file,
-             const std::filesystem::path& bundledFolder, bool force, std::ostream& out,
-             std::ostream& faults)
-{
-    return RunFromSource(
-        source, bundledFolder,
-        [&](const GameLists& lists) {
-            WriteScormPackage(file, lists, bundledFolder, force);
-            return ShownPath(file) + ": записан пакет SCORM 1.2 для Moodle";
-        },
-        "Пакет не записан.", out, faults);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ListBuilder.h"
+#include "GameRows.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -36,8 +35,3 @@ bool IsScormPackage(std::string_view bytes);
 // Throws EListFileError for the template or the file.
 void WriteScormPackage(const std::filesystem::path& file, const GameLists& lists,
                        const std::filesystem::path& bundledFolder, bool force);
-
-// Writes the package of the source list's words, as RunPage writes the page.
-int RunScorm(const std::filesystem::path& source, const std::filesystem::path& file,
-             const std::filesystem::path& bundledFolder, bool force, std::ostream& out,
-             std::ostream& faults);

@@ -1,6 +1,5 @@
 #include "WholeFile.h"
 
-#include "ListBuilder.h"
 #include "ListFiles.h"
 #include "ListText.h"
 
@@ -41,15 +40,15 @@ void RefuseUnknown(const std::filesystem::path& target, bool force, const Writte
         throw EListFileError(target, NotWrittenHere);
 }
 
-// A name of its own beside the target, so that two writes at once never share one.
+// A name of its own beside the target, so that two writes at once never share one; hidden,
+// and short, so that a target whose name takes nearly all the bytes a name may have (a set's
+// shortcut) still has one.
 std::filesystem::path StagedName(const std::filesystem::path& target)
 {
     std::random_device random;
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%08x%08x.new", random(), random());
-    std::filesystem::path staged = std::filesystem::path(".") += target.filename();
-    staged += suffix;
-    return target.has_parent_path() ? target.parent_path() / staged : staged;
+    char name[40];
+    std::snprintf(name, sizeof name, ".bukvolaz-%08x%08x.new", random(), random());
+    return target.has_parent_path() ? target.parent_path() / name : std::filesystem::path(name);
 }
 
 } // namespace
@@ -65,7 +64,7 @@ void WriteFileWhole(const std::filesystem::path& target, std::string_view bytes,
         throw EListFileError(target, error.Message());
     }
     try {
-        MoveInPlace(staged, target);
+        MoveInto(staged, target);
     } catch (const EListFileError&) {
         std::error_code ignored;
         std::filesystem::remove(staged, ignored);

@@ -1,16 +1,29 @@
 // Prints what the game's core decides, in plain text and with no Qt, so that the
 // same program built natively and for the browser can be compared line for line:
 // a draw from a fixed seed, the table of rows, and the score for every attempt
-// count a game can reach. Any difference between the two C++ libraries' arithmetic
-// or the two compilers' code shows up as a differing line.
+// count a game can reach, and each Windows-1251 byte's character. Any difference between the two
+// C++ libraries' arithmetic or the two compilers' code shows up as a differing line.
 #include "game/BoardRows.h"
 #include "game/GameState.h"
 #include "wordlists/DrawWord.h"
 #include "wordlists/RandomGenerator.h"
+#include "wordlists/Win1251.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The browser's own decoder, which the core's table replaced, reads the byte as UTF-8 here.
+// clang-format off
+EM_JS(void, bk_decode_win1251, (int byte, char* out, int size), {
+    stringToUTF8(new TextDecoder('windows-1251').decode(new Uint8Array([byte])), out, size);
+});
+// clang-format on
+#endif
 
 namespace
 {
@@ -30,10 +43,38 @@ void WriteList()
     list << ".\nЯЯЯЯЯЯЯЯЯЯЯЯ\n";
 }
 
+// Each byte's character as the core's table gives it, and its way back; in a browser build,
+// held against the browser's own decoder too. False when any differs.
+bool PrintCodePage()
+{
+    bool same = true;
+    for (int code = 0; code < 256; ++code) {
+        const std::string byte(1, static_cast<char>(code));
+        const std::string utf8 = Win1251ToUtf8(byte);
+        std::printf("win1251 %02X: U+%04X %s back %02X\n", code,
+                    static_cast<unsigned>(Win1251Character(static_cast<unsigned char>(code))),
+                    code < 0x20 || (code >= 0x7F && code < 0xA0) ? "" : utf8.c_str(),
+                    static_cast<unsigned char>(Utf8ToWin1251(utf8).front()));
+#ifdef __EMSCRIPTEN__
+        char decoded[8] = {};
+        bk_decode_win1251(code, decoded, sizeof decoded);
+        // As C strings, which byte 0 ends at once on both sides.
+        if (std::strcmp(utf8.c_str(), decoded) != 0) {
+            std::printf("win1251 %02X: the browser's decoder reads %s\n", code, decoded);
+            same = false;
+        }
+#endif
+    }
+    return same;
+}
+
 } // namespace
 
 int main()
 {
+    if (!PrintCodePage())
+        return 1;
+
     for (const std::uint64_t seed : {0ULL, 1ULL, 1765000000ULL, ~0ULL}) {
         RandomGenerator random(seed);
         std::printf("seed %llu:", static_cast<unsigned long long>(seed));

@@ -13,7 +13,7 @@ if ! command -v Xvfb >/dev/null; then
     echo "Xvfb is not installed: the desktop tier cannot run here"
     exit 77
 fi
-for command in openbox xprop xwininfo xdotool; do
+for command in openbox xprop xwininfo xdotool inotifywait; do
     command -v "$command" >/dev/null || {
         echo "$command is missing: tools/install-deps.sh installs it" >&2
         exit 1
@@ -33,7 +33,9 @@ work=$(mktemp -d)
 manager=""
 trap 'kill $manager 2>/dev/null || true; stop_x_server; rm -rf "$work"' EXIT INT TERM
 
+# shellcheck source=../common/wait_for.sh
 . "$(dirname "$0")/../common/wait_for.sh"
+# shellcheck source=../common/xserver.sh
 . "$(dirname "$0")/../common/xserver.sh"
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
@@ -45,9 +47,16 @@ cat >"$work/openbox.xml" <<XML
   <margins><top>0</top><bottom>$panel</bottom><left>0</left><right>0</right></margins>
 </openbox_config>
 XML
-openbox --sm-disable --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
+# openbox runs its startup command once it manages the screen.
+openbox --sm-disable --config-file "$work/openbox.xml" --startup "touch $work/openbox-ready" \
+    >"$work/openbox.log" 2>&1 &
 manager=$!
-wait_for "$manager" "$work/openbox.log" window_manager_running
+await_file "openbox's start" "$work/openbox.log" "$work/openbox-ready"
+window_manager_running || {
+    echo "openbox started, but names no window manager on the screen" >&2
+    tail -n 40 "$work/openbox.log" >&2
+    exit 1
+}
 
 mkdir "$work/fontcache"
 cat >"$work/fonts.conf" <<CONF
@@ -61,4 +70,4 @@ cat >"$work/fonts.conf" <<CONF
 CONF
 
 unset LC_ALL LC_MESSAGES LANGUAGE WAYLAND_DISPLAY
-FONTCONFIG_FILE="$work/fonts.conf" LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "$@"
+run_test "$work/openbox.log" env FONTCONFIG_FILE="$work/fonts.conf" LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "$@"

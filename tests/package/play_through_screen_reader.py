@@ -13,6 +13,7 @@ python3, which has the AT-SPI bindings (gir1.2-atspi-2.0)."""
 import re
 import subprocess
 import sys
+import time
 
 import gi
 
@@ -21,6 +22,27 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 TIMEOUT_SECONDS = 30
 game_pid = int(sys.argv[1])
+# AT-SPI gives up on a call the game has not answered within 800 ms, which a game
+# slowed by a loaded machine may not: each call is given longer, and one that still
+# comes back without an answer is made again, all within the one timeout.
+Atspi.set_timeout(5000, TIMEOUT_SECONDS * 1000)
+
+
+def unanswered(error):
+    """Whether an AT-SPI call failed only for want of an answer in time."""
+    return isinstance(error, GLib.Error) and any(
+        words in error.message for words in ("NoReply", "Did not receive a reply", "Timeout"))
+
+
+def patiently(call, *args):
+    """call(*args), made again while the game answers it too late, until the timeout."""
+    deadline = time.monotonic() + TIMEOUT_SECONDS
+    while True:
+        try:
+            return call(*args)
+        except GLib.Error as error:
+            if not unanswered(error) or time.monotonic() > deadline:
+                raise
 
 
 def fail(message):
@@ -31,7 +53,7 @@ def wait_until(condition, events):
     """Returns condition()'s first true value, checked now and after each of the events
     given, or None when none came within the timeout. The condition may fail the test
     outright."""
-    found = condition()
+    found = patiently(condition)
     if found:
         return found
     loop = GLib.MainLoop()
@@ -43,6 +65,14 @@ def wait_until(condition, events):
         except SystemExit as failed:  # raised again once out of the event loop
             result["failed"] = failed
             loop.quit()
+            return
+        except GLib.Error as error:
+            if not unanswered(error):
+                result["failed"] = error
+                loop.quit()
+                return
+            # Answered too late: asked again at once, as no event may follow.
+            GLib.idle_add(lambda: on_event(None) and False)
             return
         if value:
             result["value"] = value
@@ -159,25 +189,25 @@ application or fail(f"the game appears to no screen reader within {TIMEOUT_SECON
 window_active = lambda: any(has_state(w, Atspi.StateType.ACTIVE) for w in windows(application))
 wait_until(window_active, ["window:activate", "object:state-changed:active"]) or fail(
     f"the game shows no window to a screen reader within {TIMEOUT_SECONDS} s")
-buttons = push_buttons(application)
+buttons = patiently(push_buttons, application)
 letters = [button for name, button in buttons.items() if name.startswith("Буква ")]
 if "Вверх" not in buttons or not letters:
     fail(f"the game names no «Вверх» and letter keys, only: {sorted(buttons)}")
-cells = bottom_row(application)
-if any(letter(shown(cell)) for cell in cells):
+cells = patiently(bottom_row, application)
+if patiently(lambda: any(letter(shown(cell)) for cell in cells)):
     fail("the bottom row is not empty at start")
 
-press(buttons["Вверх"])
+patiently(press, buttons["Вверх"])
 for key in letters:
     wait_until(lambda key=key: in_one_window() and has_state(key, Atspi.StateType.ENABLED),
                ["object:state-changed", *NEW_WINDOW]) or fail(
         f"the key «{key.get_name()}» is not offered after «Вверх»")
-    press(key)
+    patiently(press, key)
 
 # Every letter has been pressed, so the whole word is open.
 board_changes = ["object:text-changed", "object:property-change", *NEW_WINDOW]
 word_open = lambda: in_one_window() and all(letter(shown(cell)) for cell in cells)
 wait_until(word_open, board_changes) or fail(
-    "the bottom row shows no word: it shows " + ", ".join(shown(cell) for cell in cells))
-in_one_window()
-print("installed_smoke: the bottom row shows " + "".join(shown(cell) for cell in cells))
+    "the bottom row shows no word: it shows " + ", ".join(patiently(shown, cell) for cell in cells))
+patiently(in_one_window)
+print("installed_smoke: the bottom row shows " + "".join(patiently(shown, cell) for cell in cells))

@@ -13,8 +13,9 @@
 # tiers need one.
 #
 # What runs there: tools/test.sh (the build and every test), tools/play.sh until the
-# game's window stands, and tools/build-deb.sh with lintian, its tests left out
-# (nocheck), because tools/test.sh has just run them on the same commit.
+# game's window stands, and tools/build-deb.sh with lintian, which runs the tests
+# again inside the package's build, as a Debian 13 user's Install command does (all
+# but the browser's, as tools/test.sh there).
 set -eu
 cd "$(dirname "$0")/../.."
 steps='
@@ -32,7 +33,8 @@ steps='
     done
     sleep 5
     kill $game
-    DEB_BUILD_OPTIONS=nocheck tools/build-deb.sh
+    # Its browser tests are left out for the same reason.
+    BUKVOLAZ_TESTS_LEFT_OUT="^web_" tools/build-deb.sh
 '
 fresh_clone=true
 if [ "${1:-}" = --shell ]; then

@@ -7,16 +7,16 @@
 #
 #   tests/desktop/desktop.sh tests/screenreader/screenreader.sh <test program> [its arguments]
 #
-# Every process is private to this run: its own HOME and XDG folders, each
-# started and stopped by its PID. Orca runs in a process namespace of its own: it
-# refuses to start beside another Orca of the same user, such as a blind developer's
-# own, and on --replace would kill it.
+# Every process is private to this run, with its own HOME and XDG folders. Orca
+# runs in a process namespace of its own: it refuses to start beside another Orca of
+# the same user, such as a blind developer's own, and on --replace would kill it.
 #
 # The whole tier runs in a process namespace of its own (run_in_own_namespace), and
 # is skipped where none can be had.
 set -eu
+# shellcheck source=../common/wait_for.sh
 . "$(dirname "$0")/../common/wait_for.sh"
-for command in xprop localedef dbus-daemon orca speech-dispatcher script unshare \
+for command in localedef dbus-daemon gdbus orca speech-dispatcher script unshare inotifywait \
     /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
     command -v "$command" >/dev/null || {
         echo "$command is missing: tools/install-deps.sh installs it" >&2
@@ -26,20 +26,17 @@ done
 run_in_own_namespace "screen-reader tier" "$@"
 
 work=$(mktemp -d)
-pids="" orca_namespace=""
-# Stops the scene's processes, the latest first. Orca is killed outright, and its
-# namespace with it: told to end, it may hang on a bus that is going away.
+# Ends every process of the scene on every way out, success included: this shell is
+# its namespace's first process, so kill -1 reaches every other in it and none
+# outside. Killed outright: told to end, Orca may hang on a bus that is going away,
+# and speech-dispatcher on its speech modules.
 stop_all() {
-    [ -z "$orca_namespace" ] || kill -KILL "$orca_namespace" 2>/dev/null || true
-    for pid in $pids; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    kill -KILL -1 2>/dev/null || true
+    wait
     rm -rf "$work"
 }
 trap stop_all EXIT
 trap 'exit 1' INT TERM
-started() { pids="$1 $pids"; }
 
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
@@ -56,52 +53,59 @@ mkdir "$work/locale"
 localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8"
 export LOCPATH="$work/locale" LANG=ru_RU.UTF-8
 
+mkfifo "$work/bus"
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
-started $!
-wait_for $! "$work/dbus.log" test -s "$work/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+await_line "the session bus's address" "$work/dbus.log" "$work/bus"
+export DBUS_SESSION_BUS_ADDRESS="$line"
 
 gsettings set org.gnome.desktop.interface toolkit-accessibility true
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-started $!
-accessibility_bus_up() { xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix; }
-wait_for $! "$work/bus-launcher.log" accessibility_bus_up
+# The launcher takes its name once the accessibility bus it launched is up.
+await_name "the accessibility bus" "$work/bus-launcher.log" org.a11y.Bus
+accessibility_bus=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress | sed -n "s/^('\(.*\)',)$/\1/p")
 /usr/libexec/at-spi2-registryd >"$work/registryd.log" 2>&1 &
-started $!
+gdbus wait --address "$accessibility_bus" --timeout "$wait_seconds" org.a11y.atspi.Registry ||
+    never_came "the accessibility registry" "$work/registryd.log"
 
 # Speech through ALSA alone, which reaches the null device.
 cp -r /etc/speech-dispatcher "$work/speechd"
 echo 'AudioOutputMethod "alsa"' >>"$work/speechd/speechd.conf"
+# Its folder made first, to be watched for the socket.
+mkdir -m 700 "$XDG_RUNTIME_DIR/speech-dispatcher"
 speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" --log-dir "$work" >"$work/speechd.log" 2>&1 &
-started $!
-speech_ready() { test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"; }
-wait_for $! "$work/speechd.log" speech_ready
+await_file "speech-dispatcher's socket" "$work/speechd.log" "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 
 # Another Orca of this user, as Orca finds one (a process of that name): the run's
 # own must start beside it and leave it running.
 mkdir "$work/elsewhere" && cp "$(command -v sleep)" "$work/elsewhere/orca"
 "$work/elsewhere/orca" infinity &
 another_orca=$!
-started $another_orca
 
 # Orca writes its debug file line by line only to a terminal: script(1) gives it
 # one and copies every line to the log as it comes. Orca looks for other Orcas among
 # the processes it can see: in a namespace of its own, it sees none. Stopping the
 # namespace's first process stops Orca with it.
 mkdir "$work/orca"
+# AT-SPI gives up on a call that the game has not answered within 800 ms, and Orca
+# then says nothing of it: on a loaded machine the game may answer later. Orca loads
+# this file from its settings' folder as it starts, and waits longer for each call.
+cat >"$work/orca/orca-customizations.py" <<'PYTHON'
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+Atspi.set_timeout(10000, 30000)
+PYTHON
 BUKVOLAZ_ORCA_LOG="$work/orca.log"
 export BUKVOLAZ_ORCA_LOG
 script --quiet --flush \
-    --command "echo \$\$ >'$work/orca.pid'; exec unshare --map-current-user --pid --mount-proc --kill-child=KILL orca --user-prefs '$work/orca' --debug-file /dev/tty" \
+    --command "echo \$\$ >'$work/orca.pid.new' && mv '$work/orca.pid.new' '$work/orca.pid' && exec unshare --map-current-user --pid --mount-proc --kill-child=KILL orca --user-prefs '$work/orca' --debug-file /dev/tty" \
     "$BUKVOLAZ_ORCA_LOG" </dev/null >/dev/null 2>&1 &
-started $!
-wait_for $! "$BUKVOLAZ_ORCA_LOG" test -s "$work/orca.pid"
-orca_namespace=$(cat "$work/orca.pid")
-orca_ready() { grep -q 'SPEECH OUTPUT' "$BUKVOLAZ_ORCA_LOG"; }
-wait_for "$orca_namespace" "$BUKVOLAZ_ORCA_LOG" orca_ready
+await_file "Orca's start" "$BUKVOLAZ_ORCA_LOG" "$work/orca.pid"
+# Ready once it speaks.
+await_log "Orca's first words" "$(cat "$work/orca.pid")" "$BUKVOLAZ_ORCA_LOG" 'SPEECH OUTPUT'
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
+run_test "$BUKVOLAZ_ORCA_LOG" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
 kill -0 $another_orca || {
     echo "the other Orca was stopped" >&2
     exit 1

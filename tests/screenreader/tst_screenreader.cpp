@@ -5,6 +5,8 @@
 #include "Spoken.h"
 #include "WindowTest.h"
 
+#include <QDeadlineTimer>
+#include <QFileSystemWatcher>
 #include <QProcess>
 
 class TestScreenReader : public QObject
@@ -32,12 +34,18 @@ private:
     void Press(const QString& key, const QStringList& said);
     static qint64 LogSize() { return QFileInfo(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG")).size(); }
     static QStringList SaidSince(qint64 offset);
+    static bool AwaitSaid(qint64 offset, const QStringList& expected, QStringList* said);
 
     ListFolder lists_;
     QProcess game_;
     // The slots share one game: after a failure it is off the course the later ones expect.
     bool gameOffCourse_ = false;
 };
+
+// How long Orca may take to say what a key brings, or the window manager to give the
+// game the focus. Every wait ends as soon as it comes; only a wait for what never
+// comes lasts this long, so a screen reader slowed by a loaded machine still passes.
+static constexpr int Patience = 60000; // ms
 
 // What Orca says, in the words of its version: Orca 48 dropped "нажимаемая" from a
 // button's role and says "уведомление" as an utterance of its own before the note,
@@ -95,6 +103,55 @@ static bool SaysInOrder(const QStringList& said, const QStringList& expected)
     return next == expected.size();
 }
 
+// Waits until <done> holds, trying it again each time Orca's log grows. False once
+// Patience has passed without.
+static bool AwaitLog(const std::function<bool()>& done)
+{
+    QFileSystemWatcher log({qEnvironmentVariable("BUKVOLAZ_ORCA_LOG")});
+    QSignalSpy grown(&log, &QFileSystemWatcher::fileChanged);
+    const QDeadlineTimer deadline(Patience);
+    for (;;) {
+        // Cleared before the log is read: what it gains meanwhile is read next time.
+        grown.clear();
+        if (done())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        if (grown.isEmpty())
+            grown.wait(int(deadline.remainingTime()));
+    }
+}
+
+// Waits until Orca has said each text, in order, since <offset> of its log.
+bool TestScreenReader::AwaitSaid(qint64 offset, const QStringList& expected, QStringList* said)
+{
+    return AwaitLog([&] { return SaysInOrder(*said = SaidSince(offset), expected); });
+}
+
+// Whether Orca has seen the game join the desktop since <offset> of its log: "[application
+// | bukvolaz]" in Orca 43's words, "[application: 'bukvolaz']" in Orca 48's.
+static bool GameArrivedSince(qint64 offset)
+{
+    QFile log(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG"));
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(offset))
+        return false;
+    static const QRegularExpression arrived(
+        R"(children-changed:add for \[desktop frame.*\[application(: '| \| )bukvolaz)");
+    return arrived.match(QString::fromUtf8(log.readAll())).hasMatch();
+}
+
+// Runs xdotool with <arguments>; false where it fails or does not end within Patience.
+static bool Xdotool(const QStringList& arguments, QString* output = nullptr)
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    if (!xdotool.waitForFinished(Patience) || xdotool.exitCode() != 0)
+        return false;
+    if (output)
+        *output = QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+    return true;
+}
+
 void TestScreenReader::Press(const QString& key, const QStringList& expected)
 {
     // A slot's later keys wait for no speech once a press has failed: they would only
@@ -104,10 +161,9 @@ void TestScreenReader::Press(const QString& key, const QStringList& expected)
     const qint64 offset = LogSize();
     QCOMPARE(QProcess::execute("xdotool", {"key", key}), 0);
     QStringList said;
-    QTRY_VERIFY2_WITH_TIMEOUT(SaysInOrder(said = SaidSince(offset), expected),
-                              qPrintable(QString("after %1 Orca said: %2, not: %3")
-                                             .arg(key, said.join(" | "), expected.join(" | "))),
-                              20000);
+    QVERIFY2(AwaitSaid(offset, expected, &said),
+             qPrintable(QString("after %1 Orca said: %2, not: %3")
+                            .arg(key, said.join(" | "), expected.join(" | "))));
     qInfo().noquote() << key << "->" << said.join(" | ");
 }
 
@@ -137,17 +193,27 @@ void TestScreenReader::initTestCase()
     game_.setProcessChannelMode(QProcess::ForwardedChannels);
     game_.start(BUKVOLAZ_PROGRAM, {});
     QVERIFY(game_.waitForStarted());
-    // The window is Orca's once it has named it, and the keys' once the window
-    // manager has given it the focus: under load that may come later, and a key
-    // sent before would reach no window.
-    QTRY_VERIFY_WITH_TIMEOUT(SaysInOrder(SaidSince(offset), {"Букволаз рамка"}), 20000);
     const auto focusedProcess = [] {
-        QProcess xdotool;
-        xdotool.start("xdotool", {"getwindowfocus", "getwindowpid"});
-        xdotool.waitForFinished();
-        return xdotool.readAllStandardOutput().trimmed().toLongLong();
+        QString pid;
+        return Xdotool({"getwindowfocus", "getwindowpid"}, &pid) ? pid.toLongLong() : 0;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(focusedProcess(), game_.processId(), 20000);
+    // The keys reach the window once the window manager has given it the focus. The game
+    // tells a screen reader that its window is active only once its accessibility has
+    // reached the bus, which on a loaded machine may come after the window manager has
+    // made it active: once Orca has seen the game arrive and the game has the focus, the
+    // window is made active again, and Orca names it.
+    QVERIFY2(AwaitLog([&] { return GameArrivedSince(offset); }),
+             "Orca never saw the game join the desktop");
+    QTRY_COMPARE_WITH_TIMEOUT(focusedProcess(), game_.processId(), Patience);
+    QString window;
+    QVERIFY(Xdotool({"getwindowfocus"}, &window));
+    const qint64 activated = LogSize();
+    QVERIFY2(Xdotool({"windowminimize", "--sync", window}), "the window cannot be minimized");
+    QVERIFY2(Xdotool({"windowactivate", "--sync", window}), "the window cannot be made active");
+    QStringList said;
+    QVERIFY2(AwaitSaid(activated, {"Букволаз рамка"}, &said),
+             qPrintable("Orca never named the window, only said: " + said.join(" | ")));
+    QTRY_COMPARE_WITH_TIMEOUT(focusedProcess(), game_.processId(), Patience);
 }
 
 void TestScreenReader::upTellsTheWordsLength()
@@ -247,7 +313,7 @@ void TestScreenReader::f10OpensTheMenuAndExitCloses()
     // until the screen reader has seen it, and one still on its way at the exit would
     // never be freed.
     QCOMPARE(QProcess::execute("xdotool", {"keydown", "Return"}), 0);
-    QVERIFY(game_.waitForFinished(20000));
+    QVERIFY(game_.waitForFinished(Patience));
     QCOMPARE(QProcess::execute("xdotool", {"keyup", "Return"}), 0);
     QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_.exitCode(), 0);

@@ -112,7 +112,13 @@ class ScormCommandTest(unittest.TestCase):
         theirs.write_bytes(b"their own page")
         page = self.place / "5Б.html"
         page.symlink_to(theirs)
+        # As the package: a link is replaced only when forced, and never written through.
         done = run("page", self.words, page)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr, f"{page}: ошибка: на этом месте — ссылка на другой файл; "
+                         "чтобы заменить саму ссылку, добавьте --force\nСтраница не записана.\n")
+        self.assertTrue(page.is_symlink())
+        done = run("page", "--force", self.words, page)
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertFalse(page.is_symlink())
         self.assertEqual(theirs.read_bytes(), b"their own page")

@@ -1,7 +1,11 @@
-#include "ListBuilder.h"
+#include "CommandLine.h"
+#include "GameRows.h"
 #include "ListChecker.h"
 #include "ListFixtures.h"
+#include "ListFormat.h"
+#include "ListServices.h"
 #include "ListText.h"
+#include "SourceWords.h"
 #include "wordlists/DrawWord.h"
 #include "wordlists/WordListFile.h"
 
@@ -112,7 +116,7 @@ void TestListBuilder::sourceLineBecomesWordsOrIsDropped()
     QFETCH(QStringList, words);
     QFETCH(int, dropped);
 
-    const SourceWords read = ReadSourceWords(line);
+    const SourceWords read = ReadSourceWords(line.toStdString());
 
     QCOMPARE(AllWords(read), GameWords(words));
     QCOMPARE(std::ssize(read.Dropped), dropped);
@@ -155,7 +159,7 @@ void TestListBuilder::droppedWordNamesItsCharacterAsWritten()
     QFETCH(QString, line);
     QFETCH(QString, message);
 
-    const SourceWords read = ReadSourceWords(line);
+    const SourceWords read = ReadSourceWords(line.toStdString());
 
     QCOMPARE(read.Count(), 0);
     QCOMPARE(read.Dropped.size(), std::size_t(1));
@@ -348,7 +352,7 @@ void TestListBuilder::rowWithoutSourceWordsPlaysTheBundledList()
 
     QCOMPARE(faults.str(), std::string());
     QCOMPARE(RunCheck(lists.path().toStdString(), out, faults), 0);
-    const SourceWords expected = ReadSourceWords(QString::fromUtf8(source));
+    const SourceWords expected = ReadSourceWords(source.toStdString());
     const QStringList report = QString::fromStdString(out.str()).split('\n');
     // Every draw the game makes comes from the row's own list; the source's row draws the
     // source's words alone, even when it has one word only.
@@ -466,6 +470,12 @@ void TestListBuilder::setNameBecomesASafeFileName_data()
     QTest::newRow("300 letters") << QString(300, QChar(u'я')) << hundred << true;
     QTest::newRow("cut before a blank")
         << hundred.left(LongestSetName - 1) + " яяя" << hundred.left(LongestSetName - 1) << true;
+    // Three bytes each: 252 bytes, more than a shortcut's name leaves room for.
+    QTest::newRow("84 CJK characters, cut by bytes")
+        << QString(84, QChar(u'漢')) << QString(LongestSetNameBytes / 3, QChar(u'漢')) << true;
+    QTest::newRow("the most bytes kept whole")
+        << QString(LongestSetNameBytes / 3, QChar(u'漢'))
+        << QString(LongestSetNameBytes / 3, QChar(u'漢')) << false;
     QTest::newRow("cut inside a character of two halves")
         << hundred.left(LongestSetName - 1) + "😀😀" << hundred.left(LongestSetName - 1) << true;
 }
@@ -476,9 +486,9 @@ void TestListBuilder::setNameBecomesASafeFileName()
     QFETCH(QString, fileName);
     QFETCH(bool, cut);
 
-    const SetFileName safe = MakeSetFileName(name, "Мои слова");
+    const SetFileName safe = MakeSetFileName(name.toStdString(), "Мои слова");
 
-    QCOMPARE(safe.Name, fileName);
+    QCOMPARE(QString::fromStdString(safe.Name), fileName);
     QCOMPARE(safe.Cut, cut);
 }
 
@@ -492,8 +502,9 @@ void TestListBuilder::folderNameTooLongIsRefusedAndSaid()
     const QString tooLong = dir.filePath(QString(300, QChar(u'я')));
     std::ostringstream out, faults;
 
-    QCOMPARE(RunBuild(dir.filePath("words.txt").toStdString(), PathFromText(tooLong),
-                      BundledLists(), false, out, faults),
+    QCOMPARE(RunBuild(dir.filePath("words.txt").toStdString(),
+                      std::filesystem::path(tooLong.toStdU16String()), BundledLists(), false, out,
+                      faults),
              1);
 
     QCOMPARE(QString::fromStdString(faults.str()),

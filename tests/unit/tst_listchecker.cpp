@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "ListChecker.h"
 #include "ListFixtures.h"
 #include "game/BoardRows.h"

@@ -1,10 +1,14 @@
 // A teacher's lists on a memory stick that fills up, or is locked: a real tmpfs of a few
 // pages. The command line and the window each fail with the file and the cause named, and
 // the folder keeps last week's ten lists byte for byte, or holds none, never a mix.
-#include "ListBuilder.h"
+#include "CommandLine.h"
+#include "GameRows.h"
 #include "ListFixtures.h"
+#include "ListFormat.h"
+#include "ListServices.h"
 #include "ListWindow.h"
 #include "SmallDisk.h"
+#include "SourceWords.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,8 +46,7 @@ static QString ListName(int rowLength)
 // The lists a build writes from the source's words, each a row of the source's own.
 static QByteArray ExpectedList(const char* source, int rowLength)
 {
-    return QByteArray::fromStdString(
-        RenderList(ReadSourceWords(QString::fromUtf8(source)).OfLength(rowLength)));
+    return QByteArray::fromStdString(RenderList(ReadSourceWords(source).OfLength(rowLength)));
 }
 
 static QStringList TenLists()
@@ -105,6 +108,7 @@ private slots:
     void commandLineTellsWhatFailedAndKeepsTheFolderWhole();
     void windowTellsWhatFailedAndStartsNothing_data();
     void windowTellsWhatFailedAndStartsNothing();
+    void pageOnAFullDiskKeepsLastWeeksPage();
 
 private:
     void Rows();
@@ -194,6 +198,19 @@ void TestListsOnSmallDisk::Rows()
                                                       << "диск только для чтения" << Holds::NoList;
     QTest::newRow("last week's lists, and room for this week's")
         << 20 << true << false << QString() << QString() << Holds::ThisWeeks;
+    // The disk full at each one of the ten lists in turn.
+    for (int room = 0; room < RowCount; ++room) {
+        if (room == 3)
+            continue; // the rows above
+        const QString list = "Неделя/" + ListName(MinRowLength + room);
+        QTest::addRow("last week's lists, and room for %d more", room)
+            << RowCount + room << true << false << list << "на диске не хватило места"
+            << Holds::LastWeeks;
+        // A tmpfs of no pages at all has no bound.
+        if (room > 0)
+            QTest::addRow("a fresh folder with room for %d lists", room)
+                << room << false << false << list << "на диске не хватило места" << Holds::NoList;
+    }
 }
 
 void TestListsOnSmallDisk::commandLineTellsWhatFailedAndKeepsTheFolderWhole_data()
@@ -276,6 +293,43 @@ void TestListsOnSmallDisk::windowTellsWhatFailedAndStartsNothing()
         QVERIFY(!QFile::exists(shortcut));
     }
     VerifyFolderHolds(QDir(stick.filePath("Неделя")), holds);
+}
+
+// The new page is written whole beside last week's before it takes its name: a full disk
+// leaves last week's page byte for byte, and nothing beside it.
+void TestListsOnSmallDisk::pageOnAFullDiskKeepsLastWeeksPage()
+{
+    if (!QFile::exists(
+            QFileInfo(BUKVOLAZ_LISTS_TOOL).dir().filePath("bukvolaz-page-template.html")))
+        QSKIP("no page template beside the tool: the browser's edition is not built");
+    SmallDisk disk(256);
+    QVERIFY(disk.IsMounted());
+    const QDir stick(disk.Path());
+    const QString page = stick.filePath("класс.html");
+    QProcess tool;
+    tool.start(BUKVOLAZ_LISTS_TOOL, {"page", Source(LastWeek), page});
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitCode(), 0);
+    const QByteArray lastWeeks = ReadTestFile(stick, "класс.html");
+    QVERIFY(!lastWeeks.isEmpty());
+    // The rest of the disk filled, to the last page.
+    QFile filler(stick.filePath("filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray page4k(4096, 'x');
+    while (filler.write(page4k) == page4k.size() && filler.flush()) {
+    }
+    filler.close();
+
+    tool.start(BUKVOLAZ_LISTS_TOOL, {"page", Source(ThisWeek), page});
+    QVERIFY(tool.waitForFinished());
+
+    const QString faults = QString::fromUtf8(tool.readAllStandardError());
+    QCOMPARE(tool.exitCode(), 1);
+    QCOMPARE(faults, page + ": ошибка: на диске не хватило места\nСтраница не записана.\n");
+    QCOMPARE(ReadTestFile(stick, "класс.html"), lastWeeks);
+    QCOMPARE(stick.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDir::Name),
+             (QStringList{"filler", "класс.html"}));
 }
 
 int main(int argc, char** argv)

@@ -1,13 +1,18 @@
 // «Букволаз — свои слова», the list tool's window, on Qt's offscreen platform: a teacher's
 // words pasted, counted, saved as lists, and the real game started on them.
-#include "ListBuilder.h"
+#include "CommandLine.h"
+#include "GameRows.h"
 #include "ListChecker.h"
 #include "ListFixtures.h"
+#include "ListFormat.h"
+#include "ListServices.h"
 #include "ListText.h"
 #include "ListWindow.h"
 #include "PageWriter.h"
+#include "Places.h"
+#include "RussianDialogs.h"
 #include "ScormPackage.h"
-#include "framework/qt/QtTexts.h"
+#include "SourceWords.h"
 #include "wordlists/DrawWord.h"
 
 #include <QAbstractButton>
@@ -17,9 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <QtTest>
 
 #include <filesystem>
@@ -166,6 +173,8 @@ private slots:
     void windowIsAFrameToAScreenReader();
     void fileAndFolderDialogsSpeakRussian_data();
     void fileAndFolderDialogsSpeakRussian();
+    void openDialogCountsBytesInRussian();
+    void boxesSayOkInRussian();
     void longTextIsCountedAwayFromTheWindow();
     void longFileGoesInPiecesAndIsCountedWhole();
     void fileOpenedWhileALongOneGoesInTakesItsPlace();
@@ -176,6 +185,7 @@ private slots:
     void keysPressedWhileALongTextGoesInAreSaid_data();
     void keysPressedWhileALongTextGoesInAreSaid();
     void longNameIsCutAndSaid();
+    void nameOfManyBytesGetsItsFolderAndShortcut();
     void packageForMoodleIsSavedWhereChosen_data();
     void packageForMoodleIsSavedWhereChosen();
 
@@ -474,6 +484,53 @@ void TestListWindow::fileAndFolderDialogsSpeakRussian()
                  qPrintable(text));
 }
 
+// Qt's locale data has «байты» for every number; the dialog counts as Russian does.
+void TestListWindow::openDialogCountsBytesInRussian()
+{
+    if (!qtTextsInRussian)
+        QSKIP("Qt's Russian translation (qtbase_ru.qm) is not installed");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    for (const auto& [name, size] : {std::pair{"один.txt", 1},
+                                     {"два.txt", 2},
+                                     {"пять.txt", 5},
+                                     {"одиннадцать.txt", 11},
+                                     {"двадцать один.txt", 21}})
+        QVERIFY(WriteTestFile(dir, name, QByteArray(size, 'x')));
+    QMap<QString, QString> sizes;
+    // Runs in the dialog's own event loop, once it is up.
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        QVERIFY(view);
+        dialog->setViewMode(QFileDialog::Detail);
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 5);
+        for (int row = 0; row < 5; ++row)
+            sizes[view->model()->index(row, 0, view->rootIndex()).data().toString()] =
+                view->model()->index(row, 1, view->rootIndex()).data().toString();
+        dialog->reject();
+    });
+
+    ChooseFileToOpen(nullptr, "Открыть", folder.path(), "Все файлы (*)");
+
+    QCOMPARE(sizes.value("один.txt"), QString("1 байт"));
+    QCOMPARE(sizes.value("два.txt"), QString("2 байта"));
+    QCOMPARE(sizes.value("пять.txt"), QString("5 байт"));
+    QCOMPARE(sizes.value("одиннадцать.txt"), QString("11 байт"));
+    QCOMPARE(sizes.value("двадцать один.txt"), QString("21 байт"));
+}
+
+// «Файл не найден» and every box of Qt's: Qt's Russian texts keep the English "OK".
+void TestListWindow::boxesSayOkInRussian()
+{
+    if (!qtTextsInRussian)
+        QSKIP("Qt's Russian translation (qtbase_ru.qm) is not installed");
+    QMessageBox box(QMessageBox::Warning, "Открыть", "Файл не найден", QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("ОК"));
+}
+
 void TestListWindow::longTextIsCountedAwayFromTheWindow()
 {
     ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
@@ -741,6 +798,33 @@ void TestListWindow::longNameIsCutAndSaid()
              QString(100, QChar(u'я')));
 }
 
+// 84 CJK characters are 252 bytes: within the characters a name may have, beyond the bytes
+// the shortcut's name leaves room for. Cut by bytes, the lists and the shortcut are written.
+void TestListWindow::nameOfManyBytesGetsItsFolderAndShortcut()
+{
+    ListWindow window(BUKVOLAZ_DATA, BUKVOLAZ_PROGRAM);
+    EndGamesWith(window);
+    window.show();
+    Paste(window, SixWords);
+    Paste(Find<QLineEdit>(window, "Название набора слов"), QString(84, QChar(u'漢')));
+    const QString kept(static_cast<qsizetype>(LongestSetNameBytes / 3), QChar(u'漢'));
+    QCOMPARE(QFileInfo(Find<QLineEdit>(window, "Папка для списков")->text()).fileName(), kept);
+    made_ << Find<QLineEdit>(window, "Папка для списков")->text();
+
+    QTest::mouseClick(Find<QAbstractButton>(window, "Сохранить и играть"), Qt::LeftButton);
+
+    QVERIFY2(Status(window).contains("На рабочем столе — ярлык «Букволаз — " + kept + "»."),
+             qPrintable(Status(window)));
+    QVERIFY2(Status(window).endsWith("Игра запущена."), qPrintable(Status(window)));
+    const QString shortcut = QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
+                                 .filePath("Букволаз — " + kept);
+#ifdef Q_OS_WIN
+    QVERIFY(QFile::remove(shortcut + ".lnk"));
+#else
+    QVERIFY(QFile::remove(shortcut + ".desktop"));
+#endif
+}
+
 void TestListWindow::packageForMoodleIsSavedWhereChosen_data()
 {
     QTest::addColumn<bool>("withTemplate"); // beside the bundled lists, as an install has it
@@ -792,7 +876,7 @@ void TestListWindow::packageForMoodleIsSavedWhereChosen()
         QVERIFY(IsScormPackage(written.toStdString()));
         // The page inside is the one «Сохранить страницу…» writes of the same words.
         const std::string page =
-            PageFor(FillRows(ReadSourceWords(SixWords), PathFromText(bundled.path())),
+            PageFor(FillRows(ReadSourceWords(SixWords.toStdString()), PathFromText(bundled.path())),
                     PathFromText(bundled.path()));
         QVERIFY(written.contains(QByteArray::fromStdString(page)));
     } else {
@@ -808,10 +892,9 @@ void TestListWindow::packageForMoodleIsSavedWhereChosen()
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    // Qt's own texts as the tool loads them, here under a Russian desktop.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QTranslator qtTexts;
-    qtTextsInRussian = UseQtTexts(qtTexts);
+    // Qt's own texts as the tool loads them, whatever the language of the desktop it runs on.
+    const RussianQtTexts qtTexts;
+    qtTextsInRussian = qtTexts.Loaded();
     TestListWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

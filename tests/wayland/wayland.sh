@@ -19,28 +19,35 @@ kwin) needs="kwin_wayland gdbus" ;;
 weston) needs="weston" ;;
 *) echo "no such compositor: $compositor" >&2 && exit 1 ;;
 esac
-for command in $needs dbus-daemon unshare; do
+for command in $needs dbus-daemon unshare inotifywait; do
     command -v "$command" >/dev/null || {
         echo "$command is not installed: the Wayland tier cannot run here"
         exit 77
     }
 done
+# shellcheck source=../common/wait_for.sh
 . "$(dirname "$0")/../common/wait_for.sh"
 # Each compositor's XWayland takes the first free X display, with a lock file and a
 # socket in /tmp and an abstract socket, which a killed one leaves behind: the tier
 # has a /tmp and a network of its own, gone with it.
 extra_namespaces=--net run_in_own_namespace "Wayland tier" "$compositor" "$screen" "$scale" "$@"
-# What else the machine's /tmp holds, the tree under test among them where it was cloned
-# there, stays in sight: only its hidden entries, X's own, are left behind. Bound with the
-# mounts below them, since a plain bind over a file system mounted there (a release check's
-# disorderfs, say) is refused.
+# Of the machine's /tmp, only the folders this run needs are kept in sight, each by
+# its name: the tree under test and the test program's, the working folder and
+# TMPDIR, where they are there. What else comes and goes there, other tests' folders
+# among it, the tier never looks at. Each is bound with the mounts below it, since a
+# plain bind over a file system mounted there (a release check's disorderfs, say) is
+# refused.
 held=$(mktemp -d /dev/shm/bukvolaz-tmp.XXXXXX)
 mount --rbind /tmp "$held"
 mount -t tmpfs tmpfs /tmp
-for entry in "$held"/*; do
-    [ -e "$entry" ] || continue
-    if [ -d "$entry" ]; then mkdir "/tmp/${entry##*/}"; else : >"/tmp/${entry##*/}"; fi
-    mount --rbind "$entry" "/tmp/${entry##*/}"
+for path in "$0" "$1" "$(pwd)" "${TMPDIR:-}"; do
+    case $(realpath -m "${path:-/}") in
+    /tmp/?*) entry=$(realpath -m "$path") && entry=${entry#/tmp/} && entry=${entry%%/*} ;;
+    *) continue ;;
+    esac
+    [ -e "$held/$entry" ] && [ ! -e "/tmp/$entry" ] || continue
+    if [ -d "$held/$entry" ]; then mkdir "/tmp/$entry"; else : >"/tmp/$entry"; fi
+    mount --rbind "$held/$entry" "/tmp/$entry"
 done
 umount -l "$held" # with what is mounted below it
 rmdir "$held"
@@ -63,10 +70,10 @@ unset DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLA
 logical_width=$(awk "BEGIN { print int(${screen%x*} / $scale) }")
 logical_height=$(awk "BEGIN { print int(${screen#*x} / $scale) }")
 
+mkfifo "$work/bus"
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
-wait_for $! "$work/dbus.log" test -s "$work/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+await_line "the session bus's address" "$work/dbus.log" "$work/bus"
+export DBUS_SESSION_BUS_ADDRESS="$line"
 
 socket=bukvolaz-wayland
 log="$work/compositor.log"
@@ -87,9 +94,11 @@ gnome)
   </policy>
 </busconfig>
 CONF
-    dbus-daemon --config-file="$work/system-bus.conf" --nofork 2>"$work/system-bus.log" &
-    wait_for $! "$work/system-bus.log" test -S "$XDG_RUNTIME_DIR/system_bus"
-    export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/system_bus"
+    mkfifo "$work/system-bus"
+    dbus-daemon --config-file="$work/system-bus.conf" --nofork --print-address=3 \
+        3>"$work/system-bus" 2>"$work/system-bus.log" &
+    await_line "the system bus's address" "$work/system-bus.log" "$work/system-bus"
+    export DBUS_SYSTEM_BUS_ADDRESS="$line"
     # Fractional scales are offered only with the framebuffer scaled, as on GNOME's
     # own Wayland sessions where a player has chosen one; whole ones without.
     case $scale in
@@ -104,10 +113,11 @@ kwin)
     # user namespace refuses to run; a copy has none.
     cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
     # KWin names its XWayland's display only to the programs it starts: it starts
-    # one that tells it.
+    # one that tells it, in a file moved into place whole.
     cat >"$work/tell-display" <<SCRIPT
 #!/bin/sh
-echo "\$DISPLAY" >"$work/display"
+echo "\$DISPLAY" >"$work/display.new"
+mv "$work/display.new" "$work/display"
 exec sleep infinity
 SCRIPT
     chmod +x "$work/tell-display"
@@ -132,35 +142,35 @@ weston)
     ;;
 esac
 compositor_pid=$!
-wait_for $compositor_pid "$log" test -S "$XDG_RUNTIME_DIR/$socket"
+await_file "the compositor's Wayland socket" "$log" "$XDG_RUNTIME_DIR/$socket"
 export WAYLAND_DISPLAY=$socket BUKVOLAZ_COMPOSITOR=$compositor
-# Each compositor names the X display of its XWayland in its log.
-x_display() {
-    case $compositor in
-    gnome) sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" ;;
-    kwin) cat "$work/display" 2>/dev/null ;;
-    weston) sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" ;;
-    esac | head -n 1
-}
-x_display_named() { [ -n "$(x_display)" ]; }
-wait_for $compositor_pid "$log" x_display_named
-DISPLAY=$(x_display)
+# Each compositor names the X display of its XWayland: in its log, or to the program
+# KWin starts.
+case $compositor in
+gnome)
+    await_log "XWayland's display" $compositor_pid "$log" 'Using public X11 display :[0-9]+'
+    DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
+    ;;
+kwin)
+    await_file "XWayland's display" "$log" "$work/display"
+    DISPLAY=$(cat "$work/display")
+    ;;
+weston)
+    await_log "XWayland's display" $compositor_pid "$log" 'xserver listening on display :[0-9]+'
+    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
+    ;;
+esac
 export DISPLAY
 # mutter lets in only the X clients that hold its cookie; the shell answers on
 # D-Bus once it has started.
-shell_started() { grep -q 'GNOME Shell started' "$log"; }
 if [ "$compositor" = gnome ]; then
-    wait_for $compositor_pid "$log" shell_started
+    await_log "GNOME Shell's start" $compositor_pid "$log" 'GNOME Shell started'
     XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
     export XAUTHORITY
 fi
 
-display_config_up() {
-    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.NameHasOwner org.gnome.Mutter.DisplayConfig 2>/dev/null | grep -q true
-}
 if [ "$compositor" = gnome ] && [ "$scale" != 1 ]; then
-    wait_for $compositor_pid "$log" display_config_up
+    await_name "mutter's display settings" "$log" org.gnome.Mutter.DisplayConfig
     gjs "$(dirname "$0")/mutter-scale.js" "$scale"
 fi
 
@@ -170,4 +180,4 @@ export BUKVOLAZ_COMPOSITOR_LOG="$log"
 # life of the process lsan.supp names.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 unset LC_ALL LC_MESSAGES LANGUAGE
-LANG=ru_RU.UTF-8 "$@"
+run_test "$log" env LANG=ru_RU.UTF-8 "$@"

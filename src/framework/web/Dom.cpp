@@ -173,13 +173,6 @@ EM_JS(void, bk_say_note, (const char* text), {
     Module.bukvolaz.say(UTF8ToString(text));
 });
 
-EM_JS(void, bk_decode_upper_half, (char* out, int size), {
-    const bytes = new Uint8Array(128);
-    for (let i = 0; i < 128; ++i) bytes[i] = 0x80 + i;
-    const letters = Array.from(new TextDecoder('windows-1251').decode(bytes));
-    const nul = String.fromCharCode(0);
-    stringToUTF8(letters.join(nul) + nul, out, size);
-});
 // clang-format on
 
 namespace
@@ -367,9 +360,5 @@ void SayNote(const char* utf8)
 {
     Apply();
     bk_say_note(utf8);
-}
-void DecodeUpperHalf(char* out, int size)
-{
-    bk_decode_upper_half(out, size);
 }
 } // namespace Dom

@@ -47,5 +47,4 @@ void ShowErrorBox(const char* caption, const char* message);
 void SayNote(const char* utf8);
 // The character each byte of Windows-1251 stands for, as the page's own decoder
 // reads the code page: `out` receives 128 UTF-8 texts for 0x80..0xFF, NUL-separated.
-void DecodeUpperHalf(char* out, int size);
 } // namespace Dom

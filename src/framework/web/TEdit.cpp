@@ -1,7 +1,7 @@
 #include "../TEdit.h"
 
-#include "../Win1251.h"
 #include "Native.h"
+#include "wordlists/Win1251.h"
 
 TEdit::TEdit(TForm& form, const std::string& name, TRect bounds)
     : TControl(form, bounds, TabStopRole, {},
