@@ -454,8 +454,8 @@ void TestWindow::windowIsNamedEvenMinimized_data()
     QTest::newRow("minimized") << Qt::WindowMinimized;
 }
 
-// A screen reader that first meets the window while it is minimized keeps the name it
-// read then, and says it again when the window is restored.
+// A screen reader reads the window's name as it tells of it, and the window may be
+// minimized then, or not yet restored.
 void TestWindow::windowIsNamedEvenMinimized()
 {
     QFETCH(Qt::WindowState, state);

@@ -61,7 +61,7 @@ TForm::Native::Native(const QString& name, const QString& caption, QRect outerBo
     setObjectName(name);
     setWindowTitle(caption);
     // A minimized window is named by its icon text: without one, a screen reader that
-    // reads the name then keeps it empty and says the window unnamed once it is restored.
+    // reads the name while the window is minimized or being restored says it unnamed.
     setWindowIconText(caption);
     // Before any control exists, so that each starts in it and none, the menu bar for
     // one, is laid out first in another font and then again.
