@@ -128,16 +128,16 @@ bool TestScreenReader::AwaitSaid(qint64 offset, const QStringList& expected, QSt
     return AwaitLog([&] { return SaysInOrder(*said = SaidSince(offset), expected); });
 }
 
-// Whether Orca has seen the game join the desktop since <offset> of its log: "[application
-// | bukvolaz]" in Orca 43's words, "[application: 'bukvolaz']" in Orca 48's.
-static bool GameArrivedSince(qint64 offset)
+// Whether Orca has heard <event> (the start of its line in Orca's log) from the game since
+// <offset> of its log: the game is "[application | bukvolaz]" in Orca 43's words,
+// "[application: 'bukvolaz']" in Orca 48's.
+static bool GameEventSince(qint64 offset, const QString& event)
 {
     QFile log(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG"));
     if (!log.open(QIODevice::ReadOnly) || !log.seek(offset))
         return false;
-    static const QRegularExpression arrived(
-        R"(children-changed:add for \[desktop frame.*\[application(: '| \| )bukvolaz)");
-    return arrived.match(QString::fromUtf8(log.readAll())).hasMatch();
+    const QRegularExpression heard(event + R"(.*\[application(: '| \| )bukvolaz)");
+    return heard.match(QString::fromUtf8(log.readAll())).hasMatch();
 }
 
 // Runs xdotool with <arguments>; false where it fails or does not end within Patience.
@@ -201,17 +201,25 @@ void TestScreenReader::initTestCase()
     // tells a screen reader that its window is active only once its accessibility has
     // reached the bus, which on a loaded machine may come after the window manager has
     // made it active: once Orca has seen the game arrive and the game has the focus, the
-    // window is made active again, and Orca names it.
-    QVERIFY2(AwaitLog([&] { return GameArrivedSince(offset); }),
+    // window is minimized and made active again, and Orca names it. Qt tells of a lost
+    // focus only when none comes back within a moment: the window is made active again
+    // once Orca has heard it lose the focus. Orca names a window on the first activation
+    // it hears, which may be the game's own as it joins the desktop, and keeps quiet on
+    // a later one that no key of the player's brought: the name is awaited from the start.
+    QVERIFY2(AwaitLog([&] {
+                 return GameEventSince(offset, R"(children-changed:add for \[desktop frame)");
+             }),
              "Orca never saw the game join the desktop");
     QTRY_COMPARE_WITH_TIMEOUT(focusedProcess(), game_.processId(), Patience);
     QString window;
     QVERIFY(Xdotool({"getwindowfocus"}, &window));
-    const qint64 activated = LogSize();
+    const qint64 minimized = LogSize();
     QVERIFY2(Xdotool({"windowminimize", "--sync", window}), "the window cannot be minimized");
+    QVERIFY2(AwaitLog([&] { return GameEventSince(minimized, "window:deactivate for "); }),
+             "Orca never heard the minimized window lose the focus");
     QVERIFY2(Xdotool({"windowactivate", "--sync", window}), "the window cannot be made active");
     QStringList said;
-    QVERIFY2(AwaitSaid(activated, {"Букволаз рамка"}, &said),
+    QVERIFY2(AwaitSaid(offset, {"Букволаз рамка"}, &said),
              qPrintable("Orca never named the window, only said: " + said.join(" | ")));
     QTRY_COMPARE_WITH_TIMEOUT(focusedProcess(), game_.processId(), Patience);
 }

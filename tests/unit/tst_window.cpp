@@ -2,6 +2,7 @@
 #include "WindowTest.h"
 #include "game/Exception.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +41,8 @@ private slots:
     void tabSkipsDisabledLettersAndTheHiddenMemo();
     void arrowsMoveOverTheWindowsKeyboard();
     void controlsCarryAccessibleNames();
+    void windowIsNamedEvenMinimized_data();
+    void windowIsNamedEvenMinimized();
     void shrinkingTheWindowBringsScrollBarsAndMovesNothing();
 
     void exitAndCloseBoxEndTheEventLoop_data();
@@ -442,6 +445,26 @@ void TestWindow::controlsCarryAccessibleNames()
     QCOMPARE(WidgetOf(form_->Edit(76))->accessibleName(), QString("Общее число попыток"));
     QCOMPARE(WidgetOf(form_->Button(30))->accessibleName(), QString("Буква Щ"));
     QCOMPARE(ButtonOf(form_->Start)->text(), QString("Вверх"));
+}
+
+void TestWindow::windowIsNamedEvenMinimized_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("shown") << Qt::WindowNoState;
+    QTest::newRow("minimized") << Qt::WindowMinimized;
+}
+
+// A screen reader reads the window's name as it tells of it, and the window may be
+// minimized then, or not yet restored.
+void TestWindow::windowIsNamedEvenMinimized()
+{
+    QFETCH(Qt::WindowState, state);
+    QWidget* window = WindowOf(*form_);
+    window->setWindowState(state);
+    QTRY_COMPARE(window->isMinimized(), state == Qt::WindowMinimized);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), QString("Букволаз"));
 }
 
 static QScrollBar* ScrollBar(const TForm& form, Qt::Orientation orientation)

@@ -60,6 +60,9 @@ TForm::Native::Native(const QString& name, const QString& caption, QRect outerBo
     design_.SetScale(fit.scale);
     setObjectName(name);
     setWindowTitle(caption);
+    // A minimized window is named by its icon text: without one, a screen reader that
+    // reads the name while the window is minimized or being restored says it unnamed.
+    setWindowIconText(caption);
     // Before any control exists, so that each starts in it and none, the menu bar for
     // one, is laid out first in another font and then again.
     MakeProgramFont(design_.Scaled(font));
