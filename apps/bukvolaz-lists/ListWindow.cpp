@@ -83,6 +83,8 @@ ListWindow::ListWindow(std::filesystem::path bundledFolder, QString gameProgram,
     static const bool frameRoleKnown = (QAccessible::installFactory(FrameAccessible), true);
     Q_UNUSED(frameRoleKnown);
     setWindowTitle(QStringLiteral("Букволаз — свои слова"));
+    // Named while minimized too, as the game's window is.
+    setWindowIconText(windowTitle());
 
     auto* wordsTitle = new QLabel(
         QStringLiteral("&Слова — по одному в строке или через пробел, запятую, точку с запятой:"));
