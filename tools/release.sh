@@ -17,12 +17,12 @@
 # wherever the packages the buildinfo names are at the same versions.
 # Usage: release.sh [--out <folder>] [<commit>]; the folder is dist/ unless given.
 #        release.sh [--out <folder> | --made <folder>] --verify <release folder>
-# --verify makes again the release that a folder holds, from the commit its buildinfo
-# names, and checks it against that folder's SHA256SUMS: it says which files match, and
-# for those that do not, which of the recorded packages are at other versions here, and
-# the files each goes into. The
-# release made again is left in --out's folder if given; with --made, the release already
-# made again in that folder is checked instead.
+# --verify makes again the release that a folder holds, with the release.sh of the commit
+# its buildinfo names, as it was made then, and checks it against that folder's SHA256SUMS:
+# it says which files match, and for those that do not, which of the recorded packages are
+# at other versions here, with the files each goes into. The release made again is left in
+# --out's folder if given; with --made, the release already made again in that folder is
+# checked instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=
@@ -59,9 +59,12 @@ if [ -n "$verify" ]; then
             exit 1
         fi
     else
-        # The release made again: to --out's folder if given, else a folder of our own.
+        # The release made again, by the recorded commit's own release.sh, as it was made
+        # then: to --out's folder if given, else a folder of our own.
         rebuilt=${out:-$work/rebuilt}
-        "$(pwd)/tools/release.sh" --out "$rebuilt" "$recorded"
+        git clone --quiet --no-checkout . "$work/maker"
+        git -C "$work/maker" checkout --quiet --detach "$recorded"
+        "$work/maker/tools/release.sh" --out "$rebuilt" "$recorded"
     fi
     echo "Release in $verify, made again from $recorded:"
     if (cd "$rebuilt" && sha256sum -c "$verify/SHA256SUMS"); then
