@@ -1,5 +1,7 @@
 #include "ListFiles.h"
 
+#include "wordlists/WordListFile.h"
+
 std::string DescribeCause(FileCause cause, long code)
 {
     switch (cause) {
@@ -19,4 +21,19 @@ std::string DescribeCause(FileCause cause, long code)
         break;
     }
     return "система не дала записать (код ошибки " + std::to_string(code) + ")";
+}
+
+void CopyAsBackup(const std::filesystem::path& target, const std::filesystem::path& backup)
+{
+    std::string old;
+    try {
+        old = ReadWordListFile(target, target.string());
+    } catch (const Exception&) {
+        throw EListFileError(target, "прежний файл не прочитать, чтобы сохранить его");
+    }
+    try {
+        WriteNewFile(backup, old);
+    } catch (const EListFileError& fault) {
+        throw EListFileError(target, fault.Message()); // named as the list it keeps
+    }
 }

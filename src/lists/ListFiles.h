@@ -44,6 +44,10 @@ bool MakeFolder(const std::filesystem::path& folder);
 // target to keep.
 bool KeepOld(const std::filesystem::path& target, const std::filesystem::path& backup);
 
+// KeepOld's way where the file system has no second names: the target's bytes copied into a
+// new file `backup`, a failure named as the target it keeps.
+void CopyAsBackup(const std::filesystem::path& target, const std::filesystem::path& backup);
+
 // Puts `from` in the place of `to` in one step, so that a reader opening `to` meanwhile gets
 // the file before or the one after, whole.
 void MoveInto(const std::filesystem::path& from, const std::filesystem::path& to);

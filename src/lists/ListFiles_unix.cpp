@@ -1,7 +1,5 @@
 #include "ListFiles.h"
 
-#include "wordlists/WordListFile.h"
-
 #include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
@@ -128,17 +126,7 @@ bool KeepOld(const std::filesystem::path& target, const std::filesystem::path& b
     }
     if (!LinksUnsupported(error))
         Fail(target, error);
-    std::string old;
-    try {
-        old = ReadWordListFile(target, target.string());
-    } catch (const Exception&) {
-        throw EListFileError(target, "прежний файл не прочитать, чтобы сохранить его");
-    }
-    try {
-        WriteNewFile(backup, old);
-    } catch (const EListFileError& fault) {
-        throw EListFileError(target, fault.Message()); // named as the list it keeps
-    }
+    CopyAsBackup(target, backup);
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "ListFiles.h"
 
-#include "wordlists/WordListFile.h"
-
 #include <windows.h>
 
 #include <algorithm>
@@ -113,17 +111,7 @@ bool KeepOld(const std::filesystem::path& target, const std::filesystem::path& b
     if (CreateHardLinkW(backup.c_str(), target.c_str(), nullptr))
         return true;
     // FAT has no hard links: a copy instead.
-    std::string old;
-    try {
-        old = ReadWordListFile(target, target.string());
-    } catch (const Exception&) {
-        throw EListFileError(target, "прежний файл не прочитать, чтобы сохранить его");
-    }
-    try {
-        WriteNewFile(backup, old);
-    } catch (const EListFileError& fault) {
-        throw EListFileError(target, fault.Message()); // named as the list it keeps
-    }
+    CopyAsBackup(target, backup);
     return true;
 }
 

@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <functional>
 #include <sstream>
-#include <unistd.h>
 
 // Each set's words one letter repeated, so that every list tells the set it is from.
 static QByteArray SetSource(const char* letter)
@@ -152,8 +151,6 @@ void TestListServices::buildFinishesOrRefusesAndSaysWhy()
     QFETCH(int, exitCode);
     QFETCH(QString, sets);
     QFETCH(QString, said);
-    if (QByteArrayView(QTest::currentDataTag()).contains("cannot be read") && geteuid() == 0)
-        QSKIP("root reads a file of mode 000");
     QTemporaryDir temporary;
     const QDir folder(temporary.path());
     std::string told;
@@ -161,6 +158,10 @@ void TestListServices::buildFinishesOrRefusesAndSaysWhy()
     setup(folder);
     if (QTest::currentTestFailed())
         return;
+    // Root reads a file of mode 000, and Windows has no such mode: there the case cannot be set.
+    if (QByteArrayView(QTest::currentDataTag()).contains("cannot be read")
+        && QFile(folder.filePath("5.txt")).open(QIODevice::ReadOnly))
+        QSKIP("this user reads a list that no one may read");
     std::optional<FolderLock> otherBuild;
     if (said == QString::fromUtf8(FolderInUse.data()))
         otherBuild.emplace(Path(folder));
