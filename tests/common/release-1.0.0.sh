@@ -18,6 +18,9 @@ fail() {
 }
 git -C "$root" cat-file -e "$commit^{commit}" 2>/dev/null || fail "1.0.0's commit $commit is not in this repository"
 mkdir -p "$cache"
+# One maker at a time: tiers that run at once wait for the first to finish the file.
+exec {lock}>"$cache/.lock"
+flock "$lock"
 
 case ${1:-} in
 deb)
