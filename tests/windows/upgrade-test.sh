@@ -29,6 +29,10 @@ earlier=$("$here/../common/release-1.0.0.sh" installer)
 
 "$here/../../tools/russian-locale.sh"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+# A home of the test's own: Wine's Documents is a link to the home, and Documents is
+# checked whole.
+export HOME=$work/home
+mkdir "$HOME"
 own_wine_prefix
 use_uia_stand_in
 # shellcheck source=installed.sh
