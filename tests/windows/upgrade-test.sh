@@ -9,7 +9,7 @@
 #     1.0.0 left it;
 #  3. the teacher's folder in Documents is as it was, file by file, and the new list tool
 #     finds its lists sound; the game started from the Start menu plays;
-#  4. the uninstaller leaves the program's folder gone and Documents as they were.
+#  4. the uninstaller leaves the program's folder gone and the teacher's as it was.
 # Usage: upgrade-test.sh <bukvolaz-<version>-setup-x64.exe> <layout.exe>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,8 +29,8 @@ earlier=$("$here/../common/release-1.0.0.sh" installer)
 
 "$here/../../tools/russian-locale.sh"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
-# A home of the test's own: Wine's Documents is a link to the home, and Documents is
-# checked whole.
+# A home of the test's own: Wine's Documents is a link to the home, where Wine's menu
+# builder writes too, so the teacher's folder in it is what is checked.
 export HOME=$work/home
 mkdir "$HOME"
 own_wine_prefix
@@ -43,20 +43,20 @@ install_silently "$earlier"
 values=$(registered) || fail "1.0.0's installer made no uninstall entry $key"
 grep -qxF "DisplayVersion=1.0.0" <<<"$values" || fail "1.0.0's installer registered: $values"
 # Two words of every length, as the lists need at least two each.
-documents=$(unix_path "$user_dir\\Documents")
+teacher=$(unix_path "$user_dir\\Documents\\Неделя")
 printf '%s\n' кот дом лиса сова книга школа собака ученик учитель тетрадь карандаш черепаха \
     телевизор велосипед библиотека математика холодильник путешествие одноклассник велосипедист \
     >"$(unix_path "$user_dir")/Неделя.txt"
 "$here/wine.sh" "$installed/bukvolaz-lists.exe" build "$user_dir\\Неделя.txt" "$user_dir\\Documents\\Неделя" ||
     fail "1.0.0's bukvolaz-lists wrote no lists into Documents\\Неделя"
 for length in 3 4 5 6 7 8 9 10 11 12; do
-    [ -f "$documents/Неделя/$length.txt" ] || fail "1.0.0's bukvolaz-lists wrote no $length.txt"
+    [ -f "$teacher/$length.txt" ] || fail "1.0.0's bukvolaz-lists wrote no $length.txt"
 done
-printf 'Списки на неделю, для 3 «Б».\r\n' >"$documents/Неделя/заметка.txt"
-# Documents as 1.0.0 left it: every file's name, size, time and bytes.
-listing() { (cd "$documents" && find . -printf '%P %y %s %T@\n' | LC_ALL=C sort); }
-listing >"$work/documents.before"
-cp -a "$documents" "$work/documents"
+printf 'Списки на неделю, для 3 «Б».\r\n' >"$teacher/заметка.txt"
+# The teacher's folder as 1.0.0 left it: every file's name, size, time and bytes.
+listing() { (cd "$teacher" && find . -printf '%P %y %s %T@\n' | LC_ALL=C sort); }
+listing >"$work/teacher.before"
+cp -a "$teacher" "$work/teacher"
 printf 'КОТ\r\nДОМ\r\nДОМ\r\n.\r\n' | iconv -f UTF-8 -t CP1251 >"$installed/3.txt"
 cp "$installed/3.txt" "$work/edited.txt"
 shipped_time=$(stat -c %Y "$installed/4.txt")
@@ -77,8 +77,8 @@ cmp -s "$installed/4.txt" "$here/../../data/4.txt" || fail "4.txt after the upgr
 echo "upgrade-test: upgraded to $version in the same entry, the edited 3.txt kept, 4.txt replaced"
 
 # --- 3. The teacher's lists, and the game ---------------------------------------------------
-listing | diff "$work/documents.before" - || fail "the upgrade changed Documents"
-diff -r "$work/documents" "$documents" || fail "the upgrade changed what Documents holds"
+listing | diff "$work/teacher.before" - || fail "the upgrade changed Documents\\Неделя"
+diff -r "$work/teacher" "$teacher" || fail "the upgrade changed what Documents\\Неделя holds"
 "$here/wine.sh" "$installed/bukvolaz-lists.exe" check "$user_dir\\Documents\\Неделя" >/dev/null ||
     fail "the new bukvolaz-lists finds faults in 1.0.0's lists in Documents\\Неделя"
 start_screen
@@ -89,12 +89,12 @@ ask_for_uia "Букволаз"
 find_layout "Букволаз"
 play_bottom_row
 close_game "Букволаз" "$game"
-echo "upgrade-test: Documents as 1.0.0 left it, its lists sound, the game played"
+echo "upgrade-test: Documents\\Неделя as 1.0.0 left it, its lists sound, the game played"
 
 # --- 4. The uninstall ----------------------------------------------------------------------
 "$here/wine.sh" "$installed/uninstall.exe" /S
 "$here/wine.sh" wineserver --wait
 [ ! -e "$installed" ] || fail "the uninstall left $folder: $(ls -A "$installed")"
-listing | diff "$work/documents.before" - || fail "the uninstall changed Documents"
-echo "upgrade-test: the uninstall took the program and left Documents"
+listing | diff "$work/teacher.before" - || fail "the uninstall changed Documents\\Неделя"
+echo "upgrade-test: the uninstall took the program and left Documents\\Неделя"
 echo "upgrade-test: passed"
