@@ -3,7 +3,11 @@
 #   bukvolaz-<version>-web.zip  a folder for any static web server: the page, its program
 #                               and its lists as files beside it, which a school may replace;
 #   bukvolaz-<version>.html     one self-contained file, lists inside, that plays opened
-#                               straight from disk, offline.
+#                               straight from disk, offline;
+#   bukvolaz-lists-<version>.html  the teacher's page, one file too, opened from disk or a
+#                               site: a teacher's words become the class's page, the ten
+#                               lists or the package for Moodle, with nothing installed.
+#                               It is in the zip's folder as bukvolaz-lists.html as well.
 # Every time in them is SOURCE_DATE_EPOCH's; when unset, the last commit's in a clone, and
 # in a source archive (git archive, a release's .tar.xz), which has no history, the time its
 # files carry, which is the commit's.
@@ -38,6 +42,7 @@ name=bukvolaz-$version-web
 stage=$work/$name
 mkdir -p "$stage/licenses"
 cp "$build"/apps/bukvolaz/web/page/* "$stage/"
+cp "$build/apps/bukvolaz-lists/web/bukvolaz-lists.html" "$stage/"
 cp LICENSE "$stage/licenses/LICENSE.txt"
 cp data/LICENSE-*.txt "$stage/licenses/"
 find "$stage" -type d -exec chmod 755 {} +
@@ -50,5 +55,6 @@ rm -f dist/bukvolaz-*-web.zip dist/bukvolaz-*.html
 # all ASCII.
 (cd "$work" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$root/dist/$name.zip")
 cp "$build/apps/bukvolaz/web/bukvolaz.html" "dist/bukvolaz-$version.html"
-touch -d "@$SOURCE_DATE_EPOCH" "dist/bukvolaz-$version.html"
-echo "Made dist/$name.zip and dist/bukvolaz-$version.html"
+cp "$build/apps/bukvolaz-lists/web/bukvolaz-lists.html" "dist/bukvolaz-lists-$version.html"
+touch -d "@$SOURCE_DATE_EPOCH" "dist/bukvolaz-$version.html" "dist/bukvolaz-lists-$version.html"
+echo "Made dist/$name.zip, dist/bukvolaz-$version.html and dist/bukvolaz-lists-$version.html"

@@ -7,11 +7,13 @@
 #   bukvolaz-<version>-setup-x64.exe        the Windows installer
 #   bukvolaz-<version>-web.zip              the browser edition, for a static web server
 #   bukvolaz-<version>.html                 the browser edition in one file, lists inside
+#   bukvolaz-lists-<version>.html           the teacher's page in one file: words to the
+#                                           class's page in a browser, nothing installed
 #   bukvolaz-<version>.buildinfo            what decides the bytes: the commit and its time,
 #                                           the static Qt's key and options, emscripten's
 #                                           version, the node modules, the Debian packages
 #                                           with their versions, and which files each goes into
-#   SHA256SUMS                              the checksums of all seven
+#   SHA256SUMS                              the checksums of all eight
 # Every time written into them is the commit's (SOURCE_DATE_EPOCH), so that a release
 # made again from the same commit, anywhere and at any time, is the same byte for byte
 # wherever the packages the buildinfo names are at the same versions.
@@ -122,7 +124,8 @@ rm -rf "$out" && mkdir -p "$out"
 git -C "$clone" archive --format=tar --prefix="bukvolaz-$version/" "$commit" | xz -9 -T1 >"$out/bukvolaz-$version.tar.xz"
 cp "$clone"/build/deb/bukvolaz_*_amd64.deb "$out/"
 cp "$clone/dist/bukvolaz-$version-windows-x64.zip" "$clone/dist/bukvolaz-$version-setup-x64.exe" "$out/"
-cp "$clone/dist/bukvolaz-$version-web.zip" "$clone/dist/bukvolaz-$version.html" "$out/"
+cp "$clone/dist/bukvolaz-$version-web.zip" "$clone/dist/bukvolaz-$version.html" \
+    "$clone/dist/bukvolaz-lists-$version.html" "$out/"
 
 # The buildinfo: what a rebuild needs to be the same. First what each file is made with: the
 # packages whose files go into it, with all they depend on (made_with's roots, reached
@@ -144,7 +147,8 @@ $deb: build-essential dpkg-dev $build_depends
 bukvolaz-$version-windows-x64.zip: $windows zip locales
 bukvolaz-$version-setup-x64.exe: $windows nsis
 bukvolaz-$version-web.zip: $web zip
-bukvolaz-$version.html: $web"
+bukvolaz-$version.html: $web
+bukvolaz-lists-$version.html: $web"
 # Each installed package reached from a file's roots, as "package:arch (= version)<tab>file":
 # every installed alternative, and every installed provider of a virtual package.
 reached=$(dpkg-query -W -f='${db:Status-Abbrev}\t${Package}:${Architecture} (= ${Version})\t${Pre-Depends}, ${Depends}\t${Provides}\n' |

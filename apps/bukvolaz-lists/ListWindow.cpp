@@ -6,6 +6,7 @@
 #include "Places.h"
 #include "RussianDialogs.h"
 #include "WordsBox.h"
+#include "WordsSummary.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -33,22 +34,9 @@ namespace
 
 const QString DefaultName = QStringLiteral("Мои слова");
 
-QString Letters(int count)
-{
-    return CountOf(count, "буква", "буквы", "букв");
-}
-
-QString Words(int count)
-{
-    return CountOf(count, "слово", "слова", "слов");
-}
-
 // While a long text goes in, beside the counts and on the box for a screen reader.
 const QString FillingNote =
     QStringLiteral("Слова вставляются: пока они не вставлены, в поле нельзя печатать.");
-const QString CountingNote = QStringLiteral("Считаю слова…");
-const QString NotCountedYet =
-    QStringLiteral("Слова ещё считаются: нажмите снова, когда они будут сосчитаны.");
 
 // A text this long is counted at once, within a few milliseconds; a longer one away from the
 // window, once the typing pauses for CountDelay.
@@ -265,7 +253,7 @@ void ListWindow::TextChanged()
                   textVersion_);
         return;
     }
-    ShowCounting(filling ? FillingNote : CountingNote);
+    ShowCounting(filling ? FillingNote : QString::fromUtf8(CountingNote));
     if (!filling)
         countDelay_.start();
 }
@@ -279,22 +267,26 @@ void ListWindow::KeyRefused()
 
 void ListWindow::ShowCounting(const QString& summary)
 {
-    summary_->setText(summary);
-    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength)
-        ShowRow(rowLength, QStringLiteral("считаю…"), false);
-    if (refused_->count() > 0) // a clear resets the list's view even when it is empty
-        refused_->clear();
-    refusedTitle_->setText(QStringLiteral("Не вошли в игру: считаю…"));
+    ShowSummary(SummaryWhileCounting(summary.toStdString()));
 }
 
-void ListWindow::ShowRow(int rowLength, const QString& words, bool bundled)
+void ListWindow::ShowSummary(const WordsSummary& shown)
 {
-    QListWidgetItem* item = rowCounts_->item(rowLength - MinRowLength);
-    // Marked in italics, and in words for a screen reader; grey would be hard to read.
-    QFont font = item->font();
-    font.setItalic(bundled);
-    item->setFont(font);
-    item->setText(Letters(rowLength) + ": " + words);
+    summary_->setText(QString::fromStdString(shown.Summary));
+    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
+        const RowSummary& row = shown.Rows[RowIndex(rowLength)];
+        QListWidgetItem* item = rowCounts_->item(rowLength - MinRowLength);
+        // Marked in italics, and in words for a screen reader; grey would be hard to read.
+        QFont font = item->font();
+        font.setItalic(row.Bundled);
+        item->setFont(font);
+        item->setText(QString::fromStdString(row.Text));
+    }
+    if (refused_->count() > 0) // a clear resets the list's view even when it is empty
+        refused_->clear();
+    for (const std::string& line : shown.Refused)
+        refused_->addItem(QString::fromStdString(line));
+    refusedTitle_->setText(QString::fromStdString(shown.RefusedTitle));
 }
 
 void ListWindow::CountInBackground()
@@ -336,26 +328,7 @@ void ListWindow::GatherNextPiece()
 
 void ListWindow::ShowWords(std::shared_ptr<const SourceWords> counted, int version)
 {
-    const SourceWords& words = *counted;
-    for (int rowLength = MinRowLength; rowLength <= MaxRowLength; ++rowLength) {
-        const int count = static_cast<int>(words.OfLength(rowLength).size());
-        ShowRow(rowLength,
-                count == 0 ? QStringLiteral("ваших слов нет — слова игры") : Words(count),
-                count == 0);
-    }
-    const std::string bundledRows = JoinRowLengths(RowsFilledBy(words), false);
-    QString summary = QStringLiteral("Ваших слов: %1.").arg(words.Count());
-    if (words.Count() > 0 && !bundledRows.empty())
-        summary += QStringLiteral(" В рядах из %1 букв будут слова игры.")
-                       .arg(QString::fromStdString(bundledRows));
-    summary_->setText(summary);
-
-    refused_->clear();
-    for (const SourceLine& line : words.Dropped)
-        refused_->addItem(QStringLiteral("строка %1: %2")
-                              .arg(line.Line)
-                              .arg(QString::fromStdString(line.Message)));
-    refusedTitle_->setText(QStringLiteral("Не вошли в игру: %1").arg(words.Dropped.size()));
+    ShowSummary(SummarizeWords(*counted));
     countedVersion_ = version;
     // The last hold on the old count is let go of in the counting thread.
     QMetaObject::invokeMethod(&counter_, [old = std::exchange(counted_, std::move(counted))] {});
@@ -440,7 +413,7 @@ void ListWindow::SaveOneFile(
 {
     // The file holds the words as counted: never those of a text still going in.
     if (countedVersion_ != textVersion_) {
-        ShowStatus(NotCountedYet);
+        ShowStatus(QString::fromUtf8(NotCountedYet));
         status_->setFocus();
         return;
     }
@@ -465,7 +438,7 @@ QString ListWindow::SaveAndStartGame()
     if (folder_->text().trimmed().isEmpty())
         return QStringLiteral("Укажите папку для списков.");
     if (countedVersion_ != textVersion_)
-        return NotCountedYet;
+        return QString::fromUtf8(NotCountedYet);
     // A folder given by its name alone goes into Documents, not wherever the tool started.
     const std::filesystem::path folder = PathFromText(
         Documents().absoluteFilePath(QDir::fromNativeSeparators(folder_->text().trimmed())));

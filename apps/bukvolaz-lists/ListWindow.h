@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class WordsBox;
+struct WordsSummary;
 
 // «Букволаз — свои слова»: a teacher's words become the game's ten lists, with the words of
 // the bundled lists in the rows the teacher has none for, and the game starts on them.
@@ -53,8 +54,7 @@ private:
     // Until the text in the box is counted, no count of an earlier text is shown as its own:
     // the summary says why, and every row and the refused words wait for the count.
     void ShowCounting(const QString& summary);
-    // A row's count, `bundled` when the game's own list plays it.
-    void ShowRow(int rowLength, const QString& words, bool bundled);
+    void ShowSummary(const WordsSummary& shown);
     void ShowWords(std::shared_ptr<const SourceWords> words, int version);
     void ChooseFile();
     void ChooseFolder();

@@ -1,5 +1,7 @@
 #include "RussianDialogs.h"
 
+#include "WordsSummary.h"
+
 #include "framework/qt/QtTexts.h"
 
 #include <QCoreApplication>
@@ -34,7 +36,7 @@ private:
     static QString SizeInRussian(qint64 bytes)
     {
         if (bytes < 1024)
-            return CountOf(bytes, "байт", "байта", "байт");
+            return QString::fromStdString(CountOf(bytes, "байт", "байта", "байт"));
         QString size = QLocale(QLocale::Russian, QLocale::Russia).formattedDataSize(bytes);
         for (const auto& [english, russian] :
              {std::pair{"KiB", "КиБ"}, {"MiB", "МиБ"}, {"GiB", "ГиБ"}, {"TiB", "ТиБ"}})
@@ -51,16 +53,6 @@ QString Run(QFileDialog& dialog)
 }
 
 } // namespace
-
-QString CountOf(qint64 count, const char* one, const char* few, const char* many)
-{
-    const qint64 lastTwo = count % 100, last = count % 10;
-    const char* noun = (lastTwo >= 11 && lastTwo <= 14) ? many
-                       : last == 1                      ? one
-                       : (last >= 2 && last <= 4)       ? few
-                                                        : many;
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(noun));
-}
 
 RussianQtTexts::RussianQtTexts()
 {

@@ -9,9 +9,6 @@ class QWidget;
 // window's own texts are: Qt's Russian texts loaded by name rather than by the user's
 // locale, with the few that Qt leaves in English or counts wrong put right.
 
-// A count with its noun in the form Russian asks for: 1 слово, 2 слова, 5 слов, 11 байт.
-QString CountOf(qint64 count, const char* one, const char* few, const char* many);
-
 // Installs Qt's Russian texts for as long as the object lives.
 class RussianQtTexts
 {

@@ -42,7 +42,13 @@ void AppendLower(std::string& to, std::string_view character)
 std::string ApplicationTitle(const std::string& executablePath)
 {
     std::string_view name = executablePath;
-    if (const std::size_t slash = name.find_last_of('/'); slash != std::string_view::npos)
+    // Windows names a program's folders with either slash; elsewhere a backslash is a letter.
+#ifdef _WIN32
+    constexpr std::string_view separators = "/\\";
+#else
+    constexpr std::string_view separators = "/";
+#endif
+    if (const std::size_t slash = name.find_last_of(separators); slash != std::string_view::npos)
         name.remove_prefix(slash + 1);
     name = name.substr(0, name.find('.'));
     std::string title;

@@ -114,18 +114,25 @@ bool MakeFolder(const std::filesystem::path& folder)
 
 bool KeepOld(const std::filesystem::path& target, const std::filesystem::path& backup)
 {
-    if (::link(target.c_str(), backup.c_str()) == 0)
-        return true;
-    const int error = errno;
-    if (error == ENOENT) {
-        // The target is gone, or the folder it stands in.
+    // The target is gone, or the folder it stands in.
+    const auto noTarget = [&target] {
         struct stat status;
         if (::stat(target.parent_path().c_str(), &status) != 0)
             Fail(target, errno);
         return false;
-    }
+    };
+    if (::link(target.c_str(), backup.c_str()) == 0)
+        return true;
+    const int error = errno;
+    if (error == ENOENT)
+        return noTarget();
     if (!LinksUnsupported(error))
         Fail(target, error);
+    // A file system without second names may refuse one before it looks for the file, as
+    // the browser's own does: a missing target is then no old list to keep.
+    struct stat status;
+    if (::lstat(target.c_str(), &status) != 0 && errno == ENOENT)
+        return noTarget();
     CopyAsBackup(target, backup);
     return true;
 }

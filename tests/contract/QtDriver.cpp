@@ -18,11 +18,16 @@ std::vector<std::string>& Notes()
     return notes;
 }
 
+// Each note on the route its platform raises it by: a shown notification for AT-SPI, a
+// value change of the window for UI Automation.
 void Hear(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::ObjectShow &&
         event->accessibleInterface()->role() == QAccessible::Notification)
         Notes().push_back(event->accessibleInterface()->text(QAccessible::Name).toStdString());
+    else if (event->type() == QAccessible::ValueChanged)
+        Notes().push_back(
+            static_cast<QAccessibleValueChangeEvent*>(event)->value().toString().toStdString());
 }
 } // namespace
 

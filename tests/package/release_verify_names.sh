@@ -19,13 +19,13 @@ fail() {
     exit 1
 }
 tar=bukvolaz-$version.tar.xz zip=bukvolaz-$version-windows-x64.zip setup=bukvolaz-$version-setup-x64.exe
-web=bukvolaz-$version-web.zip page=bukvolaz-$version.html
+web=bukvolaz-$version-web.zip page=bukvolaz-$version.html teacher=bukvolaz-lists-$version.html
 
 # package | files it goes into, as they are made | files it cannot reach
-cases="nsis|$setup|$deb $zip $tar $web $page
-debhelper|$deb|$setup $zip $tar $web $page
-node-jsdom|$deb $zip $setup $web $page|$tar
-git|$tar|$setup $zip $web $page"
+cases="nsis|$setup|$deb $zip $tar $web $page $teacher
+debhelper|$deb|$setup $zip $tar $web $page $teacher
+node-jsdom|$deb $zip $setup $web $page $teacher|$tar
+git|$tar|$setup $zip $web $page $teacher"
 while IFS='|' read -r package goes_into unreached; do
     recorded=$work/$package
     mkdir "$recorded"

@@ -28,7 +28,7 @@ compare() {
     done
 }
 compare "the time from the files"
-[ "$(ls "$place/archive/dist" | wc -l)" -eq 2 ] || { echo "the archive made: $(ls "$place/archive/dist")" >&2; exit 1; }
+[ "$(ls "$place/archive/dist" | wc -l)" -eq 3 ] || { echo "the archive made: $(ls "$place/archive/dist")" >&2; exit 1; }
 SOURCE_DATE_EPOCH=$when "$place/archive/tools/build-web.sh"
 compare "SOURCE_DATE_EPOCH=$when"
 [ "$differs" -eq 0 ] && echo "The archive of $commit builds the clone's web files, byte for byte"

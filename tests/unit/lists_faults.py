@@ -63,11 +63,15 @@ def whole(sets):
 
 def run(tool, *args, strace_delay=None):
     command = [tool, *args]
+    environment = None
     if strace_delay:
         command = ["strace", "-f", "-qq", "-o", "/dev/null",
                    f"--inject=rename:delay_exit={strace_delay}"] + command
+        # LeakSanitizer cannot run under a tracer: a sanitized tool leaves leaks out there.
+        asan = os.environ.get("ASAN_OPTIONS")
+        environment = dict(os.environ, ASAN_OPTIONS=(asan + ":" if asan else "") + "detect_leaks=0")
     return subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                            start_new_session=True)
+                            start_new_session=True, env=environment)
 
 
 def finish(process):

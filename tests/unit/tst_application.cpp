@@ -72,6 +72,10 @@ void TestApplication::titleComesFromTheExecutableName_data()
                                                 << "Bukvolaz";
     QTest::newRow("folder with a full stop") << "/home/a.b/bukvolaz"
                                              << "bukvolaz";
+#ifdef _WIN32
+    QTest::newRow("folders named with backslashes") << "Z:\\tmp\\Bukvolaz.exe"
+                                                    << "Bukvolaz";
+#endif
 }
 
 void TestApplication::titleComesFromTheExecutableName()

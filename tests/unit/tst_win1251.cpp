@@ -4,8 +4,13 @@
 #include <QStringEncoder>
 #include <QtTest>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 // The core's one table for Windows-1251, held against the code page written out here and
-// against Qt's own codec (ICU), which the table replaced.
+// against the system's own codec, which the table replaced: Windows' code page 1251 there,
+// Qt's (ICU's) elsewhere.
 class TestWin1251 : public QObject
 {
     Q_OBJECT
@@ -13,8 +18,8 @@ class TestWin1251 : public QObject
 private slots:
     void textAndBytesConvertBothWays_data();
     void textAndBytesConvertBothWays();
-    void everyByteReadsAsQtsCodecReadsIt();
-    void everyCharacterOfTheCodePageWritesAsQtsCodecWritesIt();
+    void everyByteReadsAsTheSystemsCodecReadsIt();
+    void everyCharacterOfTheCodePageWritesAsTheSystemsCodecWritesIt();
     void whatTheCodePageLacksBecomesAQuestionMark_data();
     void whatTheCodePageLacksBecomesAQuestionMark();
 };
@@ -31,13 +36,51 @@ QByteArray ToCore(const QString& text)
     return QByteArray::fromStdString(Utf8ToWin1251(text.toStdString()));
 }
 
-QStringDecoder QtDecoder()
+#ifdef _WIN32
+constexpr UINT CodePage = 1251;
+
+QString SystemDecode(const QByteArray& bytes)
 {
-    QStringDecoder decoder("windows-1251");
-    if (!decoder.isValid())
-        qFatal("this Qt has no Windows-1251 codec to compare with: it is built without ICU");
-    return decoder;
+    std::wstring text(bytes.size(), L'\0');
+    const int length = MultiByteToWideChar(CodePage, MB_ERR_INVALID_CHARS, bytes.constData(),
+                                           int(bytes.size()), text.data(), int(text.size()));
+    if (length == 0 && !bytes.isEmpty())
+        qFatal("Windows cannot read byte %d in its code page 1251", int(uchar(bytes[0])));
+    return QString::fromWCharArray(text.data(), length);
 }
+
+QByteArray SystemEncode(const QString& text)
+{
+    const std::wstring wide = text.toStdWString();
+    QByteArray bytes(text.size() * 2, '\0');
+    BOOL lossy = FALSE;
+    const int length = WideCharToMultiByte(CodePage, 0, wide.data(), int(wide.size()), bytes.data(),
+                                           int(bytes.size()), nullptr, &lossy);
+    if (lossy)
+        qFatal("Windows' code page 1251 lacks a character of the code page");
+    bytes.truncate(length);
+    return bytes;
+}
+#else
+QString SystemDecode(const QByteArray& bytes)
+{
+    QStringDecoder decode("windows-1251");
+    if (!decode.isValid())
+        qFatal("this Qt has no Windows-1251 codec to compare with: it is built without ICU");
+    const QString text = decode(bytes);
+    if (decode.hasError())
+        qFatal("Qt's codec cannot read byte %d", int(uchar(bytes[0])));
+    return text;
+}
+
+QByteArray SystemEncode(const QString& text)
+{
+    QStringEncoder encode("windows-1251");
+    if (!encode.isValid())
+        qFatal("this Qt has no Windows-1251 codec to compare with: it is built without ICU");
+    return encode(text);
+}
+#endif
 
 // 0x98 is the one byte the code page leaves undefined: ICU has no character for it, the
 // Windows code page and the browsers read it as U+0098, and so does the table.
@@ -80,31 +123,27 @@ void TestWin1251::textAndBytesConvertBothWays()
     QCOMPARE(ToCore(text), bytes);
 }
 
-void TestWin1251::everyByteReadsAsQtsCodecReadsIt()
+void TestWin1251::everyByteReadsAsTheSystemsCodecReadsIt()
 {
-    QStringDecoder decode = QtDecoder();
     for (int code = 0; code < 256; ++code) {
         if (code == Undefined)
             continue;
         const QByteArray byte(1, static_cast<char>(code));
-        const QString qt = decode(byte);
-        QVERIFY2(!decode.hasError(), qPrintable(QString::number(code, 16)));
-        QCOMPARE(FromCore(byte), qt);
-        QCOMPARE(QString(QChar(static_cast<char16_t>(Win1251Character(code)))), qt);
+        const QString system = SystemDecode(byte);
+        QCOMPARE(FromCore(byte), system);
+        QCOMPARE(QString(QChar(static_cast<char16_t>(Win1251Character(code)))), system);
     }
 }
 
-void TestWin1251::everyCharacterOfTheCodePageWritesAsQtsCodecWritesIt()
+void TestWin1251::everyCharacterOfTheCodePageWritesAsTheSystemsCodecWritesIt()
 {
-    QStringEncoder encode("windows-1251");
-    QVERIFY(encode.isValid());
     QString all;
     for (int code = 0; code < 256; ++code)
         if (code != Undefined)
             all += QChar(static_cast<char16_t>(Win1251Character(code)));
-    const QByteArray qt = encode(all);
-    QCOMPARE(qt.size(), qsizetype(255));
-    QCOMPARE(ToCore(all), qt);
+    const QByteArray system = SystemEncode(all);
+    QCOMPARE(system.size(), qsizetype(255));
+    QCOMPARE(ToCore(all), system);
 }
 
 void TestWin1251::whatTheCodePageLacksBecomesAQuestionMark_data()
