@@ -33,8 +33,9 @@ steps='
     done
     sleep 5
     kill $game
-    # Its browser tests are left out for the same reason.
-    BUKVOLAZ_TESTS_LEFT_OUT="^web_" tools/build-deb.sh
+    # Its browser tests, the framework's contract in the page among them, are left out for
+    # the same reason.
+    BUKVOLAZ_TESTS_LEFT_OUT="^web_|^contract_web" tools/build-deb.sh
 '
 fresh_clone=true
 if [ "${1:-}" = --shell ]; then

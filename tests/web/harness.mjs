@@ -1,6 +1,6 @@
-// What the browser tests share: one headless Debian Chromium, the built page served
-// from 127.0.0.1 by a small static server, and helpers to read the page as a player and
-// a screen reader meet it.
+// What the browser tests share: one headless Debian Chromium (or a browser shown, for a
+// screen reader), the built page served from 127.0.0.1 by a small static server, and
+// helpers to read the page as a player and a screen reader meet it.
 import {spawn} from 'node:child_process';
 import http from 'node:http';
 import fs from 'node:fs';
@@ -76,23 +76,50 @@ export function writeRiggedLists(leaveOut = []) {
     return folder;
 }
 
+// Chromium's switches for a test run; its sandbox refuses to run as root, and as any
+// other user it stays on.
+function chromiumArgs() {
+    const args = ['--no-first-run', '--no-default-browser-check', '--disable-gpu'];
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    return args;
+}
+const profile = browser => fs.mkdtempSync(path.join(process.env.TMPDIR || '/tmp', `bukvolaz-${browser}-`));
+
 // With `accessibility`, Chromium keeps its accessibility tree as it does for a screen
 // reader; without, the page runs as most players' browsers run it.
 export async function launch({accessibility = true} = {}) {
-    const args = ['--headless=new', '--no-first-run', '--no-default-browser-check', '--disable-gpu'];
+    const args = ['--headless=new', ...chromiumArgs()];
     if (accessibility) args.push('--force-renderer-accessibility');
-    // Chromium's sandbox refuses to run as root; as any other user it stays on.
-    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     return puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args,
-                             userDataDir: fs.mkdtempSync(path.join(process.env.TMPDIR || '/tmp', 'bukvolaz-chromium-'))});
+                             userDataDir: profile('chromium')});
+}
+
+// The browser BUKVOLAZ_BROWSER asks for (firefox, else Chromium) in a window on the X
+// display, as a screen reader's user has it: its accessibility on (Chromium's by its
+// switch, Firefox's forced on, as it would turn it on for the accessibility bus), and
+// opened at `url` from the start, so that the page has the focus rather than the address
+// bar. Chromium speaks Russian, as a Russian player's does: it offers no translation of
+// the page.
+// The page once the game's window is ready.
+export async function launchShown(url) {
+    const browser = process.env.BUKVOLAZ_BROWSER === 'firefox'
+        ? await puppeteer.launch({browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+                                  headless: false, defaultViewport: null, args: [url], userDataDir: profile('firefox'),
+                                  extraPrefsFirefox: {'accessibility.force_disabled': -1}})
+        : await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: false,
+                                  defaultViewport: null, userDataDir: profile('chromium'),
+                                  args: [...chromiumArgs(), '--force-renderer-accessibility',
+                                         '--lang=ru', url]});
+    const page = await (await browser.waitForTarget(target => target.url() === url)).page();
+    await page.waitForFunction(() => performance.getEntriesByName('bukvolaz-ready').length > 0);
+    return {browser, page};
 }
 
 // Debian's Firefox ESR, headless, driven over WebDriver BiDi, with `prefs` beside those
 // puppeteer sets.
 export async function launchFirefox(prefs = {}) {
     return puppeteer.launch({browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
-                             headless: true, extraPrefsFirefox: prefs,
-                             userDataDir: fs.mkdtempSync(path.join(process.env.TMPDIR || '/tmp', 'bukvolaz-firefox-'))});
+                             headless: true, extraPrefsFirefox: prefs, userDataDir: profile('firefox')});
 }
 
 // The browser the test is asked for: BUKVOLAZ_BROWSER=firefox, else Chromium.

@@ -210,26 +210,36 @@ describe('the error box', () => {
     async function errorBox(page) {
         await page.waitForSelector('#bukvolaz-error[open]');
         const snapshot = await page.accessibility.snapshot({root: await page.$('#bukvolaz-error')});
+        const ok = await page.accessibility.snapshot({root: await page.$('#bukvolaz-error button')});
         return {
             role: snapshot.role,
             name: snapshot.name,
             message: await page.$eval('#bukvolaz-error-message', message => message.textContent),
             focused: await page.evaluate(() => document.activeElement.textContent),
+            okDescribedAs: ok.description,
+            // The window is out of play while the box shows: its controls cannot take the focus.
+            focusedAfterStart: await page.evaluate(() => {
+                document.getElementById('Start').focus();
+                return document.activeElement.textContent;
+            }),
         };
     }
 
-    test('for a list missing at the first «Вверх»', async () => {
-        const page = await open(browser, await served(writeRiggedLists([12])));
-        await page.click('#Start');
-        assert.deepEqual(await errorBox(page),
-                         {role: 'alertdialog', name: 'bukvolaz', message: 'Cannot open file 12.txt.', focused: 'OK'});
-        await page.keyboard.press('Enter');
-        await page.waitForSelector('#bukvolaz-error:not([open])');
-        const state = await board(page);
-        assert.deepEqual(state.letters, Array(32).fill(true));
-        assert.equal(state.start, true);
-        await page.close();
-    });
+    for (const key of ['Enter', 'Escape'])
+        test(`for a list missing at the first «Вверх», closed by ${key}`, async () => {
+            const page = await open(browser, await served(writeRiggedLists([12])));
+            await page.click('#Start');
+            assert.deepEqual(await errorBox(page),
+                             {role: 'alertdialog', name: 'bukvolaz', message: 'Cannot open file 12.txt.', focused: 'OK',
+                              okDescribedAs: 'Cannot open file 12.txt.', focusedAfterStart: 'OK'});
+            await page.keyboard.press(key);
+            await page.waitForSelector('#bukvolaz-error:not([open])');
+            const state = await board(page);
+            assert.deepEqual(state.letters, Array(32).fill(true));
+            assert.equal(state.start, true);
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'Start', 'the focus is back on «Вверх»');
+            await page.close();
+        });
 
     test('for a list taken away mid-game, which the game reads again at «Вверх»', async () => {
         const page = await open(browser, await served(writeRiggedLists()));

@@ -227,7 +227,13 @@ Module.bukvolaz = {
     },
 
     // The standard error box: modal, the application's title as its caption, the
-    // message, OK. Errors that come while one is shown wait for their turn.
+    // message, OK (or Escape). Errors that come while one is shown wait for their turn.
+    // It is made modal by hand, the rest of the page inert while it shows, rather than
+    // by showModal: a modal box can give the focus back only once it has left the page,
+    // and a screen reader that finds the control it was on gone (Orca in Chromium)
+    // follows the focus without a word. OK is described by the message as well, for one
+    // that goes into the box without announcing it (Orca in Firefox, where the page
+    // leaves the accessibility tree before the focus comes).
     errors: [],
     showError(caption, message) {
         let box = document.getElementById('bukvolaz-error');
@@ -235,16 +241,19 @@ Module.bukvolaz = {
             box = document.createElement('dialog');
             box.id = 'bukvolaz-error';
             box.setAttribute('role', 'alertdialog');
+            box.setAttribute('aria-modal', 'true');
             box.setAttribute('aria-labelledby', 'bukvolaz-error-caption');
             box.setAttribute('aria-describedby', 'bukvolaz-error-message');
             box.innerHTML = '<div id="bukvolaz-error-caption" class="caption"></div>' +
                 '<p><span class="icon" aria-hidden="true">✖</span>' +
                 '<span id="bukvolaz-error-message"></span></p>' +
-                '<form method="dialog"><button class="button">OK</button></form>';
-            box.addEventListener('close', () => {
-                const next = this.errors.shift();
-                if (next) this.openError(box, next);
-                else if (this.returnTo && this.returnTo.isConnected) this.returnTo.focus();
+                '<div class="answers"><button type="button" class="button" ' +
+                'aria-describedby="bukvolaz-error-message">OK</button></div>';
+            box.querySelector('button').addEventListener('click', () => this.closeError(box));
+            box.addEventListener('keydown', event => {
+                if (event.key != 'Escape') return;
+                event.preventDefault();
+                this.closeError(box);
             });
             document.body.append(box);
         }
@@ -254,8 +263,25 @@ Module.bukvolaz = {
     openError(box, [caption, message]) {
         box.querySelector('.caption').textContent = caption;
         box.querySelector('#bukvolaz-error-message').textContent = message;
-        box.showModal();
+        this.pageInert(box, true);
+        box.show();
         box.querySelector('button').focus();
+    },
+    // The focus goes back before the box leaves the page.
+    closeError(box) {
+        const next = this.errors.shift();
+        if (next) {
+            box.close();
+            this.openError(box, next);
+            return;
+        }
+        this.pageInert(box, false);
+        if (this.returnTo && this.returnTo.isConnected) this.returnTo.focus();
+        box.close();
+    },
+    pageInert(box, inert) {
+        for (const element of document.body.children)
+            if (element != box) element.inert = inert;
     },
 
     // An empty box that says what it holds when empty: its description says it, after
