@@ -6,7 +6,9 @@
 #              Windows build
 # Each is made once per machine and kept in a cache outside the tree, keyed by the commit,
 # since making them is long (the installer needs 1.0.0's own static Qt, built once too).
-# Usage: release-1.0.0.sh deb|installer
+# Usage: release-1.0.0.sh deb|installer [--if-made]
+# With --if-made, a file not yet made on this machine is not made now: the script says so
+# and exits 77, which CTest counts as skipped.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 commit=d1be7caccb1a494b1b3939d80531843c290f0f88
@@ -51,6 +53,10 @@ deb)
     ;;
 installer)
     file=$cache/bukvolaz-1.0.0-setup-x64.exe
+    if [ ! -f "$file" ] && [ "${2:-}" = --if-made ]; then
+        echo "release-1.0.0: 1.0.0's installer is not made on this machine: 'tests/common/release-1.0.0.sh installer' makes it, in about half an hour" >&2
+        exit 77
+    fi
     if [ ! -f "$file" ]; then
         # 1.0.0's Windows build, in a clone of its own commit kept in the cache: its static Qt
         # (another key than today's) is built once into Qt's own cache beside today's.

@@ -24,8 +24,9 @@ fail() {
 # shellcheck source=playing.sh
 . "$here/playing.sh"
 trap 'end_screen; rm -rf "$work"' EXIT
-# 1.0.0's installer, made once per machine (long the first time: 1.0.0's static Qt).
-earlier=$("$here/../common/release-1.0.0.sh" installer)
+# 1.0.0's installer, where this machine has made it once: making it takes half an hour,
+# for 1.0.0's own static Qt, so the tier does not make it and is skipped without it.
+earlier=$("$here/../common/release-1.0.0.sh" installer --if-made) || exit
 
 "$here/../../tools/russian-locale.sh"
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
