@@ -92,6 +92,8 @@ qt_sections="-ffunction-sections -fdata-sections"
 # How the build's time is set is part of the key: it changes what Qt's build writes.
 qt_epoch="SOURCE_DATE_EPOCH=the date of the source's debian/changelog entry"
 qt_key=$(printf '%s\n' "${qt_options[@]}" "$qt_sections" "$qt_epoch" | cat - "$here/mingw-w64-x86_64.cmake" | sha256sum | cut -c1-12)
+# What the key stands for, beside the toolchain file, for a release's buildinfo to record.
+printf '%s\n' "${qt_options[@]}" "$qt_sections" "$qt_epoch" >"$work/static-qt-options.txt"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/bukvolaz
 qt_prefix=$cache/qt-${qt_version}-mingw64-static-$qt_key
 

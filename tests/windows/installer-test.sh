@@ -36,30 +36,11 @@ use_uia_stand_in
 # Reads a shortcut as Windows does, through the shell's own interface.
 x86_64-w64-mingw32-gcc-posix -O2 -o "$work/shortcut.exe" "$here/shortcut.c" -lole32 -luuid -lshell32
 
-# The folders as Windows names them, and as they lie in the prefix.
-user_dir=$("$here/wine.sh" cmd /c 'echo %USERPROFILE%' | tr -d '\r')
-folder="$user_dir\\AppData\\Local\\Programs\\Букволаз"
-start_menu="$user_dir\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs"
-shortcut="$start_menu\\Букволаз.lnk"
-lists_shortcut="$start_menu\\Букволаз — свои слова.lnk"
-unix_path() { "$here/wine.sh" winepath -u "$1" | tr -d '\r'; }
-installed=$(unix_path "$folder")
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bukvolaz'
-# The key's values as name=value lines, from the registry's own export (UTF-16), with the
-# export's quotes and escapes taken off the names and the strings.
-registered() {
-    "$here/wine.sh" reg export "$key" "$work/key.reg" /y >/dev/null 2>&1 || return 1
-    iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' |
-        sed -n 's/^"\([^"]*\)"="\(.*\)"$/\1=\2/p; s/^"\([^"]*\)"=\([a-z]*:.*\)$/\1=\2/p' |
-        sed 's/\\"/"/g; s/\\\\/\\/g'
-}
-install_silently() {
-    "$here/wine.sh" "$installer" /S
-    "$here/wine.sh" wineserver --wait
-}
+# shellcheck source=installed.sh
+. "$here/installed.sh"
 
 # --- 1. A silent install ------------------------------------------------------------------
-install_silently
+install_silently "$installer"
 for file in bukvolaz.exe bukvolaz-lists.exe ПРОЧТИ.txt licenses/LICENSE.txt uninstall.exe \
     3.txt 4.txt 5.txt 6.txt 7.txt 8.txt 9.txt 10.txt 11.txt 12.txt; do
     [ -f "$installed/$file" ] || fail "no $file in $folder"
@@ -137,7 +118,7 @@ cp -p "$installed/4.txt" "$work/shipped.txt"
 LC_ALL=C tr '\300-\336' '\301-\337' <"$work/shipped.txt" >"$installed/4.txt"
 touch -r "$work/shipped.txt" "$installed/4.txt"
 rm "$installed/bukvolaz-lists.exe"
-install_silently
+install_silently "$installer"
 cmp -s "$installed/3.txt" "$work/edited.txt" || fail "the upgrade replaced the edited 3.txt"
 cmp -s "$installed/4.txt" "$work/shipped.txt" || fail "the upgrade kept the older 4.txt"
 [ -f "$installed/bukvolaz-lists.exe" ] || fail "the upgrade did not put bukvolaz-lists.exe back"
