@@ -33,8 +33,8 @@ steps='
     done
     sleep 5
     kill $game
-    # Its browser tests, the framework's contract in the page among them, are left out for
-    # the same reason.
+    # Its browser tests, the contract of the framework in the page among them, are left out
+    # for the same reason.
     BUKVOLAZ_TESTS_LEFT_OUT="^web_|^contract_web" tools/build-deb.sh
 '
 fresh_clone=true
