@@ -130,13 +130,14 @@ bool TestScreenReader::AwaitSaid(qint64 offset, const QStringList& expected, QSt
 
 // Whether Orca has heard <event> (the start of its line in Orca's log) from the game since
 // <offset> of its log: the game is "[application | bukvolaz]" in Orca 43's words,
-// "[application: 'bukvolaz']" in Orca 48's.
+// "[application: 'bukvolaz']" in Orca 48's, and "in bukvolaz (Qt …)" where Orca 48 tells
+// of a window's event.
 static bool GameEventSince(qint64 offset, const QString& event)
 {
     QFile log(qEnvironmentVariable("BUKVOLAZ_ORCA_LOG"));
     if (!log.open(QIODevice::ReadOnly) || !log.seek(offset))
         return false;
-    const QRegularExpression heard(event + R"(.*\[application(: '| \| )bukvolaz)");
+    const QRegularExpression heard(event + R"(.*(\[application(: '| \| )| in )bukvolaz)");
     return heard.match(QString::fromUtf8(log.readAll())).hasMatch();
 }
 
