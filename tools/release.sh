@@ -64,7 +64,7 @@ if [ -n "$verify" ]; then
         # The release made again, by the recorded commit's own release.sh, as it was made
         # then: to --out's folder if given, else a folder of our own.
         rebuilt=${out:-$work/rebuilt}
-        git clone --quiet --no-checkout . "$work/maker"
+        git clone --quiet --no-checkout --no-hardlinks . "$work/maker"
         git -C "$work/maker" checkout --quiet --detach "$recorded"
         "$work/maker/tools/release.sh" --out "$rebuilt" "$recorded"
     fi
@@ -104,7 +104,9 @@ fi
 out=${out:-$(pwd)/dist}
 commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
 clone=$work/bukvolaz
-git clone --quiet --no-checkout . "$clone"
+# Objects copied, not linked: git checks a hard link against its source, which a file system
+# that shuffles its entries (the release check's disorderfs) reports as another file.
+git clone --quiet --no-checkout --no-hardlinks . "$clone"
 git -C "$clone" checkout --quiet --detach "$commit"
 SOURCE_DATE_EPOCH=$(git -C "$clone" log -1 --format=%ct "$commit")
 export SOURCE_DATE_EPOCH
